@@ -3,12 +3,16 @@
 #include <algorithm>
 #include <unordered_set>
 
+#include "platform/platform_types.h"
 #include "platform/store/memory_store.h"
 
 namespace pl {
 
 
-World::World() : store_(std::make_unique<MemoryStore>()), routines_(time_) { log_.SetClock(&clockForLog_); }
+World::World() : store_(std::make_unique<MemoryStore>()), routines_(time_) {
+    log_.SetClock(&clockForLog_);
+    RegisterPlatformTypes(types_);
+}
 
 World::~World() {
     // Routines hold pointers into components: end them before anything is freed.
