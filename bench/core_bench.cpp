@@ -6,7 +6,7 @@
 namespace {
 
 class Busy : public pl::Component {
-public:
+  public:
     PL_COMPONENT(Busy)
     int frames = 0, steps = 0, calls = 0;
     void Update() override { ++frames; }
@@ -24,7 +24,8 @@ void BM_FrameTenThousandComponents(benchmark::State& state) {
         auto& parent = world.CreateObject("group" + std::to_string(i));
         for (int j = 0; j < 100; ++j) all.push_back(&world.CreateObject("c", &parent).AddComponent<Busy>());
     }
-    for (int i = 0; i < 1000; ++i) all[static_cast<size_t>(i) * 10]->InvokeRepeating("Ping", 1000.0f + i, 5.0f);
+    for (int i = 0; i < 1000; ++i)
+        all[static_cast<size_t>(i) * 10]->InvokeRepeating("Ping", 1000.0f + i, 5.0f);
     world.Frame(0.02f);  // starts
     for (auto _ : state) world.Frame(0.02f);
     state.counters["components"] = static_cast<double>(all.size());

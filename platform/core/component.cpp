@@ -4,12 +4,24 @@
 
 namespace pl {
 
-Transform& Component::transform() const { return owner_->transform(); }
-World& Component::world() const { return owner_->world(); }
-const std::string& Component::name() const { return owner_->name(); }
-bool Component::CompareTag(std::string_view tag) const { return owner_->CompareTag(tag); }
-bool Component::isActiveAndEnabled() const { return enabled_ && owner_->activeInHierarchy(); }
-std::string_view Component::typeName() const { return type_ ? std::string_view(type_->name) : "?"; }
+Transform& Component::transform() const {
+    return owner_->transform();
+}
+World& Component::world() const {
+    return owner_->world();
+}
+const std::string& Component::name() const {
+    return owner_->name();
+}
+bool Component::CompareTag(std::string_view tag) const {
+    return owner_->CompareTag(tag);
+}
+bool Component::isActiveAndEnabled() const {
+    return enabled_ && owner_->activeInHierarchy();
+}
+std::string_view Component::typeName() const {
+    return type_ ? std::string_view(type_->name) : "?";
+}
 
 void Component::SetEnabled(bool on) {
     if (enabled_ == on) return;
@@ -21,8 +33,9 @@ namespace {
 const MethodInfo& RequireMethod(const Component& c, const std::string& name, const char* what, bool routine) {
     const MethodInfo* m = c.type() ? c.type()->FindMethod(name) : nullptr;
     if (!m || (routine ? !m->routine : !m->call)) {
-        throw EngineError(std::string(what) + ": " + std::string(c.typeName()) + " on '" + c.gameObject().path() +
-                          "' has no " + (routine ? "routine" : "method") + " named '" + name + "'");
+        throw EngineError(std::string(what) + ": " + std::string(c.typeName()) + " on '" +
+                          c.gameObject().path() + "' has no " + (routine ? "routine" : "method") +
+                          " named '" + name + "'");
     }
     return *m;
 }
@@ -40,10 +53,18 @@ void Component::InvokeRepeating(const std::string& method, float delay, float ra
     w.timers().Schedule(*this, m, w.time().timeAsDouble() + std::max(0.0f, delay), rate, true);
 }
 
-void Component::CancelInvoke(const std::string& method) { world().timers().Cancel(*this, method); }
-void Component::CancelInvoke() { world().timers().CancelAll(*this); }
-bool Component::IsInvoking(const std::string& method) const { return world().timers().IsPending(*this, method); }
-bool Component::IsInvoking() const { return world().timers().IsPending(*this); }
+void Component::CancelInvoke(const std::string& method) {
+    world().timers().Cancel(*this, method);
+}
+void Component::CancelInvoke() {
+    world().timers().CancelAll(*this);
+}
+bool Component::IsInvoking(const std::string& method) const {
+    return world().timers().IsPending(*this, method);
+}
+bool Component::IsInvoking() const {
+    return world().timers().IsPending(*this);
+}
 
 RoutineHandle Component::StartRoutine(const std::string& method, const MethodArg& arg) {
     const MethodInfo& m = RequireMethod(*this, method, "StartRoutine", true);
@@ -62,9 +83,15 @@ RoutineHandle Component::StartRoutine(Routine routine) {
     return world().routines().Start(*this, std::move(routine), {}, false);
 }
 
-void Component::StopRoutine(const std::string& method) { world().routines().StopByName(*this, method); }
-void Component::StopRoutine(RoutineHandle handle) { world().routines().Stop(handle); }
-void Component::StopAllRoutines() { world().routines().StopAll(*this); }
+void Component::StopRoutine(const std::string& method) {
+    world().routines().StopByName(*this, method);
+}
+void Component::StopRoutine(RoutineHandle handle) {
+    world().routines().Stop(handle);
+}
+void Component::StopAllRoutines() {
+    world().routines().StopAll(*this);
+}
 
 void Component::CallMethod(const std::string& method, const MethodArg& arg) {
     const MethodInfo* m = type_ ? type_->FindMethod(method) : nullptr;
@@ -75,6 +102,8 @@ void Component::CallMethod(const std::string& method, const MethodArg& arg) {
     RequireMethod(*this, method, "call", false).call(*this, arg);
 }
 
-bool Component::HasMethod(std::string_view method) const { return type_ && type_->FindMethod(method); }
+bool Component::HasMethod(std::string_view method) const {
+    return type_ && type_->FindMethod(method);
+}
 
 }  // namespace pl

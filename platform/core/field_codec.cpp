@@ -6,7 +6,9 @@
 
 namespace pl {
 
-std::string FieldSaveContext::PathOf(const GameObject& go) const { return go.path(); }
+std::string FieldSaveContext::PathOf(const GameObject& go) const {
+    return go.path();
+}
 
 GameObject* OwnerObjectOf(const Object* o) {
     if (!o) return nullptr;
@@ -65,7 +67,8 @@ std::vector<float> Numbers(const Json& j, FieldLoadContext& ctx, size_t minCount
 void FieldCodec<Color>::Load(Color& c, const Json& j, FieldLoadContext& ctx) {
     if (j.is_string()) {
         const std::string s = j.get<std::string>();
-        if ((s.size() != 7 && s.size() != 9) || s[0] != '#') ctx.Fail("expected a colour \"#rrggbb\" or \"#rrggbbaa\"");
+        if ((s.size() != 7 && s.size() != 9) || s[0] != '#')
+            ctx.Fail("expected a colour \"#rrggbb\" or \"#rrggbbaa\"");
         float v[4] = {1, 1, 1, 1};
         for (size_t i = 0; i + 1 < s.size(); i += 2) {
             char buf[3] = {s[i + 1], s[i + 2], 0};
@@ -81,7 +84,8 @@ void FieldCodec<Color>::Load(Color& c, const Json& j, FieldLoadContext& ctx) {
     c = {n[0], n[1], n[2], n.size() == 4 ? n[3] : 1.0f};
 }
 
-PointerScope::PointerScope(FieldLoadContext& ctx, const std::string& token) : ctx_(ctx), saved_(ctx.pointer.size()) {
+PointerScope::PointerScope(FieldLoadContext& ctx, const std::string& token)
+    : ctx_(ctx), saved_(ctx.pointer.size()) {
     ctx.pointer += '/';
     for (char ch : token) {
         if (ch == '~')

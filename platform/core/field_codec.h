@@ -22,7 +22,7 @@ using Json = nlohmann::json;
 class GameObject;
 
 class FieldLoadContext {
-public:
+  public:
     virtual ~FieldLoadContext() = default;
     // Throws the loader's error naming the file, the JSON pointer of the value and the reason.
     [[noreturn]] virtual void Fail(const std::string& reason) const = 0;
@@ -34,13 +34,13 @@ public:
 };
 
 class FieldSaveContext {
-public:
+  public:
     virtual ~FieldSaveContext() = default;
     virtual std::string PathOf(const GameObject& go) const;
 };
 
 class CopyContext {
-public:
+  public:
     virtual ~CopyContext() = default;
     // The copy of `o` when it lies inside the tree being copied, else `o` itself.
     virtual Object* Remap(Object* o) const = 0;
@@ -53,11 +53,11 @@ GameObject* OwnerObjectOf(const Object* o);
 
 // A pointer-like scope that appends to the context's JSON pointer while a nested value is read.
 class PointerScope {
-public:
+  public:
     PointerScope(FieldLoadContext& ctx, const std::string& token);
     ~PointerScope() { ctx_.pointer.resize(saved_); }
 
-private:
+  private:
     FieldLoadContext& ctx_;
     size_t saved_;
 };
@@ -76,25 +76,31 @@ struct FieldCodec;
 // Designer records: a struct with `static void Describe(pl::RecordBuilder<R>&)`.
 template <class R>
 class RecordBuilder {
-public:
+  public:
     explicit RecordBuilder(std::vector<FieldEntry<R>>& out) : out_(out) {}
     template <class F>
     RecordBuilder& Field(const char* name, F R::*member) {
         FieldEntry<R> f;
         f.name = name;
         f.save = [member](const R& r, FieldSaveContext& ctx) { return FieldCodec<F>::Save(r.*member, ctx); };
-        f.load = [member](R& r, const Json& j, FieldLoadContext& ctx) { FieldCodec<F>::Load(r.*member, j, ctx); };
-        f.copy = [member](const R& s, R& d, const CopyContext& ctx) { FieldCodec<F>::Copy(s.*member, d.*member, ctx); };
+        f.load = [member](R& r, const Json& j, FieldLoadContext& ctx) {
+            FieldCodec<F>::Load(r.*member, j, ctx);
+        };
+        f.copy = [member](const R& s, R& d, const CopyContext& ctx) {
+            FieldCodec<F>::Copy(s.*member, d.*member, ctx);
+        };
         out_.push_back(std::move(f));
         return *this;
     }
 
-private:
+  private:
     std::vector<FieldEntry<R>>& out_;
 };
 
 template <class R>
-concept DescribedRecord = requires(RecordBuilder<R>& b) { R::Describe(b); };
+concept DescribedRecord = requires(RecordBuilder<R>& b) {
+    R::Describe(b);
+};
 
 template <class R>
 const std::vector<FieldEntry<R>>& RecordFields() {
@@ -132,7 +138,8 @@ template <class T>
 struct FieldCodec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>>> : PlainCopy<T> {
     static Json Save(T v, FieldSaveContext&) { return v; }
     static void Load(T& v, const Json& j, FieldLoadContext& ctx) {
-        v = static_cast<T>(codec::NumberAsInteger(j, ctx, static_cast<std::int64_t>(std::numeric_limits<T>::min()),
+        v = static_cast<T>(codec::NumberAsInteger(j, ctx,
+                                                  static_cast<std::int64_t>(std::numeric_limits<T>::min()),
                                                   static_cast<std::int64_t>(std::numeric_limits<T>::max())));
     }
 };
@@ -149,7 +156,9 @@ struct FieldCodec<T, std::enable_if_t<std::is_enum_v<T>>> : PlainCopy<T> {
 template <class T>
 struct FieldCodec<T, std::enable_if_t<std::is_floating_point_v<T>>> : PlainCopy<T> {
     static Json Save(T v, FieldSaveContext&) { return std::isfinite(v) ? Json(v) : Json(nullptr); }
-    static void Load(T& v, const Json& j, FieldLoadContext& ctx) { v = static_cast<T>(codec::NumberAsFloat(j, ctx)); }
+    static void Load(T& v, const Json& j, FieldLoadContext& ctx) {
+        v = static_cast<T>(codec::NumberAsFloat(j, ctx));
+    }
 };
 
 template <>
@@ -188,7 +197,8 @@ struct FieldCodec<Quaternion> : PlainCopy<Quaternion> {
     }
     static void Load(Quaternion& q, const Json& j, FieldLoadContext& ctx) {
         auto n = codec::Numbers(j, ctx, 3, 4);
-        q = n.size() == 3 ? Quaternion::Euler(n[0], n[1], n[2]) : Quaternion{n[0], n[1], n[2], n[3]}.normalized();
+        q = n.size() == 3 ? Quaternion::Euler(n[0], n[1], n[2])
+                          : Quaternion{n[0], n[1], n[2], n[3]}.normalized();
     }
 };
 
@@ -213,14 +223,15 @@ struct FieldCodec<Ref<T>> {
         }
         if (!j.is_string()) ctx.Fail("expected a reference path (text) or null");
         std::string where = ctx.pointer;
-        ctx.ResolveObject(j.get<std::string>(), [&r, &ctx, where, path = j.get<std::string>()](GameObject& go) {
-            T* target = RefTargetOf<T>(go);
-            if (!target) {
-                ctx.pointer = where;
-                ctx.Fail("object '" + path + "' has no component of the field's type");
-            }
-            r = Ref<T>(target);
-        });
+        ctx.ResolveObject(j.get<std::string>(),
+                          [&r, &ctx, where, path = j.get<std::string>()](GameObject& go) {
+                              T* target = RefTargetOf<T>(go);
+                              if (!target) {
+                                  ctx.pointer = where;
+                                  ctx.Fail("object '" + path + "' has no component of the field's type");
+                              }
+                              r = Ref<T>(target);
+                          });
     }
     static void Copy(const Ref<T>& s, Ref<T>& d, const CopyContext& ctx) {
         d = Ref<T>(static_cast<T*>(ctx.Remap(s.get())));

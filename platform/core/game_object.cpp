@@ -4,7 +4,8 @@
 
 namespace pl {
 
-GameObject::GameObject(World& world, std::string name) : world_(&world), name_(std::move(name)), transform_(*this) {}
+GameObject::GameObject(World& world, std::string name)
+    : world_(&world), name_(std::move(name)), transform_(*this) {}
 
 GameObject::~GameObject() = default;
 
@@ -45,6 +46,8 @@ void GameObject::SendMessage(const std::string& method, const MethodArg& arg) {
     if (!any) throw EngineError("SendMessage '" + method + "' on '" + path() + "' has no receiver");
 }
 
-void GameObject::OnParentChanged() { world_->NotifyReparented(*this); }
+void GameObject::OnParentChanged() {
+    world_->NotifyReparented(*this);
+}
 
 }  // namespace pl

@@ -12,7 +12,7 @@
 namespace pl {
 
 class GameObject : public Object {
-public:
+  public:
     ~GameObject() override;
 
     const std::string& name() const { return name_; }
@@ -78,7 +78,7 @@ public:
     // Calls the named method on every component of this object that has it; fails when none has.
     void SendMessage(const std::string& method, const MethodArg& arg = {});
 
-private:
+  private:
     friend class World;
     friend class Transform;
     GameObject(World& world, std::string name);
@@ -104,9 +104,12 @@ private:
 
 template <class T>
 T* RefTargetOf(GameObject& go) {
-    if constexpr (std::is_same_v<T, GameObject>) return &go;
-    else if constexpr (std::is_same_v<T, Transform>) return &go.transform();
-    else return go.GetComponent<T>();
+    if constexpr (std::is_same_v<T, GameObject>)
+        return &go;
+    else if constexpr (std::is_same_v<T, Transform>)
+        return &go.transform();
+    else
+        return go.GetComponent<T>();
 }
 
 template <class T>

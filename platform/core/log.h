@@ -10,17 +10,19 @@ namespace pl {
 struct LogEntry {
     enum class Kind { Debug, Warning, Error, Notice };
     Kind kind = Kind::Debug;
-    float time = 0;      // scaled game time when written
+    float time = 0;       // scaled game time when written
     std::string channel;  // for notices: "announcement", "tooltip", ...
     std::string text;
 };
 
 class Log {
-public:
+  public:
     void Debug(std::string text) { Add(LogEntry::Kind::Debug, {}, std::move(text)); }
     void Warning(std::string text) { Add(LogEntry::Kind::Warning, {}, std::move(text)); }
     void Error(std::string text) { Add(LogEntry::Kind::Error, {}, std::move(text)); }
-    void Notice(std::string channel, std::string text) { Add(LogEntry::Kind::Notice, std::move(channel), std::move(text)); }
+    void Notice(std::string channel, std::string text) {
+        Add(LogEntry::Kind::Notice, std::move(channel), std::move(text));
+    }
 
     const std::vector<LogEntry>& entries() const { return entries_; }
     // Debug lines only, oldest first.
@@ -33,7 +35,7 @@ public:
     // Keeps memory bounded in long runs: entries beyond this many drop the oldest half.
     void SetCapacity(size_t n) { capacity_ = n; }
 
-private:
+  private:
     void Add(LogEntry::Kind kind, std::string channel, std::string text);
     std::vector<LogEntry> entries_;
     std::function<void(const LogEntry&)> listener_;

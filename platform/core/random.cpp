@@ -39,15 +39,20 @@ float Random::Unit() {
     return static_cast<float>(NextUInt() >> 8) / 16777215.0f;
 }
 
-float Random::value() { return Unit(); }
+float Random::value() {
+    return Unit();
+}
 
-float Random::Range(float lo, float hi) { return lo + (hi - lo) * Unit(); }
+float Random::Range(float lo, float hi) {
+    return lo + (hi - lo) * Unit();
+}
 
 int Random::Range(int lo, int hi) {
     if (hi <= lo) return lo;
     const std::int64_t span = static_cast<std::int64_t>(hi) - lo;
     // A unit draw of exactly 1 must still stay below hi.
-    std::int64_t k = static_cast<std::int64_t>(std::floor(static_cast<double>(Unit()) * static_cast<double>(span)));
+    std::int64_t k =
+        static_cast<std::int64_t>(std::floor(static_cast<double>(Unit()) * static_cast<double>(span)));
     if (k >= span) k = span - 1;
     return static_cast<int>(lo + k);
 }
@@ -65,6 +70,8 @@ Vector3 Random::onUnitSphere() {
     return {std::cos(angle) * r, std::sin(angle) * r, z};
 }
 
-Vector3 Random::insideUnitSphere() { return onUnitSphere() * std::cbrt(Unit()); }
+Vector3 Random::insideUnitSphere() {
+    return onUnitSphere() * std::cbrt(Unit());
+}
 
 }  // namespace pl

@@ -5,7 +5,8 @@
 // destroyed.
 //
 //   pl::Routine Blink() {
-//       while (true) { SetLit(true); co_await pl::WaitForSeconds{0.5f}; SetLit(false); co_await pl::NextFrame{}; }
+//       while (true) { SetLit(true); co_await pl::WaitForSeconds{0.5f}; SetLit(false); co_await
+//       pl::NextFrame{}; }
 //   }
 #include <coroutine>
 #include <cstdint>
@@ -26,7 +27,7 @@ struct RoutineWait {
 };
 
 class Routine {
-public:
+  public:
     struct promise_type;
     using Handle = std::coroutine_handle<promise_type>;
 
@@ -75,7 +76,7 @@ public:
     explicit operator bool() const { return static_cast<bool>(h_); }
     Handle Release() { return std::exchange(h_, {}); }
 
-private:
+  private:
     Handle h_;
 };
 

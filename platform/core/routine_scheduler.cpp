@@ -7,7 +7,9 @@
 
 namespace pl {
 
-RoutineScheduler::~RoutineScheduler() { Clear(); }
+RoutineScheduler::~RoutineScheduler() {
+    Clear();
+}
 
 void RoutineScheduler::Clear() {
     for (auto& e : entries_) Kill(e);
@@ -134,8 +136,12 @@ void RoutineScheduler::RunPhase(bool fixedPhase) {
     if (depth_ == 0) Compact();
 }
 
-void RoutineScheduler::RunFrame() { RunPhase(false); }
-void RoutineScheduler::RunFixedStep() { RunPhase(true); }
+void RoutineScheduler::RunFrame() {
+    RunPhase(false);
+}
+void RoutineScheduler::RunFixedStep() {
+    RunPhase(true);
+}
 
 void RoutineScheduler::Compact() {
     entries_.erase(std::remove_if(entries_.begin(), entries_.end(), [](const Entry& e) { return e.dead; }),
@@ -176,12 +182,13 @@ void RoutineScheduler::StopAll(const Component& owner) {
 }
 
 bool RoutineScheduler::IsRunning(RoutineHandle h) const {
-    return std::any_of(entries_.begin(), entries_.end(), [&](const Entry& e) { return !e.dead && e.id == h.id; });
+    return std::any_of(entries_.begin(), entries_.end(),
+                       [&](const Entry& e) { return !e.dead && e.id == h.id; });
 }
 
 size_t RoutineScheduler::CountFor(const Component& owner) const {
-    return static_cast<size_t>(std::count_if(entries_.begin(), entries_.end(),
-                                             [&](const Entry& e) { return !e.dead && e.ownerKey == &owner; }));
+    return static_cast<size_t>(std::count_if(
+        entries_.begin(), entries_.end(), [&](const Entry& e) { return !e.dead && e.ownerKey == &owner; }));
 }
 
 size_t RoutineScheduler::size() const {

@@ -11,7 +11,8 @@ void TimerQueue::Push(Entry e) {
     std::push_heap(heap_.begin(), heap_.end(), Later);
 }
 
-void TimerQueue::Schedule(Component& target, const MethodInfo& method, double due, double rate, bool repeating) {
+void TimerQueue::Schedule(Component& target, const MethodInfo& method, double due, double rate,
+                          bool repeating) {
     Entry e{due, nextSeq_++, Ref<Component>(&target), &target, &method, rate, repeating, false};
     ++live_;
     if (running_)
@@ -55,7 +56,8 @@ bool TimerQueue::IsPending(const Component& target, const std::string& name) con
 
 bool TimerQueue::IsPending(const Component& target) const {
     auto has = [&](const std::vector<Entry>& v) {
-        return std::any_of(v.begin(), v.end(), [&](const Entry& e) { return !e.cancelled && e.targetKey == &target; });
+        return std::any_of(v.begin(), v.end(),
+                           [&](const Entry& e) { return !e.cancelled && e.targetKey == &target; });
     };
     return has(heap_) || has(parked_);
 }

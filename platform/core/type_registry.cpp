@@ -43,11 +43,16 @@ std::vector<std::string> TypeRegistry::Names() const {
 
 std::string MethodArgText(const MethodArg& a) {
     switch (a.index()) {
-        case 1: return std::to_string(std::get<int>(a));
-        case 2: return std::to_string(std::get<float>(a));
-        case 3: return std::get<bool>(a) ? "true" : "false";
-        case 4: return std::get<std::string>(a);
-        default: return "";
+        case 1:
+            return std::to_string(std::get<int>(a));
+        case 2:
+            return std::to_string(std::get<float>(a));
+        case 3:
+            return std::get<bool>(a) ? "true" : "false";
+        case 4:
+            return std::get<std::string>(a);
+        default:
+            return "";
     }
 }
 
@@ -61,10 +66,14 @@ MethodArg ConvertArg(const MethodArg& in, MethodInfo::ArgKind want, const std::s
     if (want == K::None) return {};
     if (std::holds_alternative<std::monostate>(in)) {
         switch (want) {
-            case K::Int: return fail("an integer");
-            case K::Float: return fail("a number");
-            case K::Bool: return fail("a flag");
-            default: return fail("a text");
+            case K::Int:
+                return fail("an integer");
+            case K::Float:
+                return fail("a number");
+            case K::Bool:
+                return fail("a flag");
+            default:
+                return fail("a text");
         }
     }
     if (want == K::String) return MethodArgText(in);

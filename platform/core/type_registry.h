@@ -66,25 +66,34 @@ MethodArg ConvertArg(const MethodArg& in, MethodInfo::ArgKind want, const std::s
 template <class A>
 constexpr MethodInfo::ArgKind ArgKindOf() {
     using D = std::decay_t<A>;
-    if constexpr (std::is_same_v<D, bool>) return MethodInfo::ArgKind::Bool;
-    else if constexpr (std::is_integral_v<D> || std::is_enum_v<D>) return MethodInfo::ArgKind::Int;
-    else if constexpr (std::is_floating_point_v<D>) return MethodInfo::ArgKind::Float;
-    else return MethodInfo::ArgKind::String;
+    if constexpr (std::is_same_v<D, bool>)
+        return MethodInfo::ArgKind::Bool;
+    else if constexpr (std::is_integral_v<D> || std::is_enum_v<D>)
+        return MethodInfo::ArgKind::Int;
+    else if constexpr (std::is_floating_point_v<D>)
+        return MethodInfo::ArgKind::Float;
+    else
+        return MethodInfo::ArgKind::String;
 }
 template <class A>
 decltype(auto) ArgValue(const MethodArg& a) {
     using D = std::decay_t<A>;
-    if constexpr (std::is_same_v<D, bool>) return std::get<bool>(a);
-    else if constexpr (std::is_enum_v<D>) return static_cast<D>(std::get<int>(a));
-    else if constexpr (std::is_integral_v<D>) return static_cast<D>(std::get<int>(a));
-    else if constexpr (std::is_floating_point_v<D>) return static_cast<D>(std::get<float>(a));
-    else return std::get<std::string>(a);
+    if constexpr (std::is_same_v<D, bool>)
+        return std::get<bool>(a);
+    else if constexpr (std::is_enum_v<D>)
+        return static_cast<D>(std::get<int>(a));
+    else if constexpr (std::is_integral_v<D>)
+        return static_cast<D>(std::get<int>(a));
+    else if constexpr (std::is_floating_point_v<D>)
+        return static_cast<D>(std::get<float>(a));
+    else
+        return std::get<std::string>(a);
 }
 }  // namespace detail
 
 template <class C>
 class TypeBuilder {
-public:
+  public:
     explicit TypeBuilder(TypeInfo& info) : info_(info) {}
 
     template <class F, class B>
@@ -108,7 +117,10 @@ public:
     template <class B>
     TypeBuilder& Method(const char* name, void (B::*fn)()) {
         static_assert(std::is_base_of_v<B, C>);
-        MethodInfo m{name, MethodInfo::ArgKind::None, [fn](Component& c, const MethodArg&) { (static_cast<C&>(c).*fn)(); }, {}};
+        MethodInfo m{name,
+                     MethodInfo::ArgKind::None,
+                     [fn](Component& c, const MethodArg&) { (static_cast<C&>(c).*fn)(); },
+                     {}};
         info_.methods[name] = std::move(m);
         return *this;
     }
@@ -116,7 +128,8 @@ public:
     TypeBuilder& Method(const char* name, void (B::*fn)(A)) {
         static_assert(std::is_base_of_v<B, C>);
         constexpr auto kind = detail::ArgKindOf<A>();
-        MethodInfo m{name, kind,
+        MethodInfo m{name,
+                     kind,
                      [fn, n = std::string(name)](Component& c, const MethodArg& a) {
                          MethodArg v = detail::ConvertArg(a, kind, n);
                          (static_cast<C&>(c).*fn)(detail::ArgValue<A>(v));
@@ -129,8 +142,9 @@ public:
     template <class B>
     TypeBuilder& Routine(const char* name, pl::Routine (B::*fn)()) {
         static_assert(std::is_base_of_v<B, C>);
-        MethodInfo m{name, MethodInfo::ArgKind::None, {},
-                     [fn](Component& c, const MethodArg&) { return (static_cast<C&>(c).*fn)(); }};
+        MethodInfo m{name, MethodInfo::ArgKind::None, {}, [fn](Component& c, const MethodArg&) {
+                         return (static_cast<C&>(c).*fn)();
+                     }};
         info_.methods[name] = std::move(m);
         return *this;
     }
@@ -160,7 +174,7 @@ public:
         return *this;
     }
 
-private:
+  private:
     void Replace(FieldInfo f) {
         for (auto& existing : info_.fields)
             if (existing.name == f.name) {
@@ -173,11 +187,10 @@ private:
 };
 
 // Declares the type's registry name; put it first in the class body.
-#define PL_COMPONENT(Name) \
-    static constexpr std::string_view kTypeName = #Name;
+#define PL_COMPONENT(Name) static constexpr std::string_view kTypeName = #Name;
 
 class TypeRegistry {
-public:
+  public:
     TypeRegistry() = default;
     TypeRegistry(const TypeRegistry&) = delete;
     TypeRegistry& operator=(const TypeRegistry&) = delete;
@@ -192,7 +205,7 @@ public:
         info->type = std::type_index(typeid(C));
         if constexpr (!std::is_abstract_v<C> && std::is_default_constructible_v<C>)
             info->create = [] { return std::unique_ptr<Component>(new C()); };
-        if constexpr (requires(TypeBuilder<C>& b) { C::Register(b); }) {
+        if constexpr (requires(TypeBuilder<C> & b) { C::Register(b); }) {
             TypeBuilder<C> b(*info);
             C::Register(b);
         }
@@ -208,7 +221,7 @@ public:
     const TypeInfo* Find(const std::type_index& t) const;
     std::vector<std::string> Names() const;
 
-private:
+  private:
     const TypeInfo& Insert(std::unique_ptr<TypeInfo> info);
     std::vector<std::unique_ptr<TypeInfo>> types_;
     std::unordered_map<std::type_index, const TypeInfo*> byType_;

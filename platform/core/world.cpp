@@ -8,7 +8,6 @@
 
 namespace pl {
 
-
 World::World() : store_(std::make_unique<MemoryStore>()), routines_(time_) {
     log_.SetClock(&clockForLog_);
     RegisterPlatformTypes(types_);
@@ -157,8 +156,8 @@ void World::MergePending() {
     std::sort(pending_.begin(), pending_.end(), before);
     size_t mid = components_.size();
     components_.insert(components_.end(), pending_.begin(), pending_.end());
-    std::inplace_merge(components_.begin(), components_.begin() + static_cast<std::ptrdiff_t>(mid), components_.end(),
-                       before);
+    std::inplace_merge(components_.begin(), components_.begin() + static_cast<std::ptrdiff_t>(mid),
+                       components_.end(), before);
     pending_.clear();
     std::sort(toStart_.begin(), toStart_.end(), before);
 }
@@ -277,7 +276,9 @@ void World::Run(float seconds, float frameDt) {
     while (time_.unscaledTime_ < end) Frame(frameDt);
 }
 
-void World::LoadScene(int sceneIndex) { pendingScene_ = sceneIndex; }
+void World::LoadScene(int sceneIndex) {
+    pendingScene_ = sceneIndex;
+}
 
 std::shared_ptr<SceneLoadOperation> World::LoadSceneAsync(int sceneIndex) {
     pendingScene_ = sceneIndex;
@@ -287,7 +288,6 @@ std::shared_ptr<SceneLoadOperation> World::LoadSceneAsync(int sceneIndex) {
 }
 
 // --- destroy -----------------------------------------------------------------------------------
-
 
 void World::Destroy(GameObject& go, float delay) {
     if (delay > 0) {
@@ -367,7 +367,8 @@ void World::ProcessDestroys() {
 
         for (Component* c : loose) {
             auto& v = c->owner_->components_;
-            v.erase(std::remove_if(v.begin(), v.end(), [&](const std::unique_ptr<Component>& p) { return p.get() == c; }),
+            v.erase(std::remove_if(v.begin(), v.end(),
+                                   [&](const std::unique_ptr<Component>& p) { return p.get() == c; }),
                     v.end());
         }
         for (GameObject* g : doomed) {
@@ -377,12 +378,51 @@ void World::ProcessDestroys() {
                 sib.erase(std::remove(sib.begin(), sib.end(), &g->transform_), sib.end());
             }
         }
-        roots_.erase(std::remove_if(roots_.begin(), roots_.end(), [&](GameObject* g) { return doomedSet.count(g) > 0; }),
+        roots_.erase(std::remove_if(roots_.begin(), roots_.end(),
+                                    [&](GameObject* g) { return doomedSet.count(g) > 0; }),
                      roots_.end());
         objects_.erase(std::remove_if(objects_.begin(), objects_.end(),
-                                      [&](const std::unique_ptr<GameObject>& g) { return doomedSet.count(g.get()) > 0; }),
+                                      [&](const std::unique_ptr<GameObject>& g) {
+                                          return doomedSet.count(g.get()) > 0;
+                                      }),
                        objects_.end());
     }
+}
+
+void World::DiscardUnawoken(GameObject& root) {
+    std::vector<GameObject*> tree;
+    std::vector<GameObject*> stack{&root};
+    while (!stack.empty()) {
+        GameObject* g = stack.back();
+        stack.pop_back();
+        tree.push_back(g);
+        for (auto& c : g->components_)
+            if (c->awoken_)
+                throw EngineError("cannot discard '" + root.path() + "': its components have woken");
+        for (Transform* t : g->transform_.children_) stack.push_back(t->owner_);
+    }
+    std::unordered_set<const GameObject*> treeSet(tree.begin(), tree.end());
+    std::unordered_set<const Component*> compSet;
+    for (GameObject* g : tree)
+        for (auto& c : g->components_) {
+            compSet.insert(c.get());
+            routines_.StopAll(*c);
+            timers_.CancelAll(*c);
+            ForEachService([&](WorldService& s) { s.OnComponentDestroyed(*c); });
+        }
+    for (GameObject* g : tree) ForEachService([&](WorldService& s) { s.OnObjectDestroyed(*g); });
+    auto gone = [&](const Component* c) { return compSet.count(c) > 0; };
+    for (auto* list : {&components_, &pending_, &toAwake_, &toStart_})
+        list->erase(std::remove_if(list->begin(), list->end(), gone), list->end());
+    if (Transform* p = root.transform_.parent_) {
+        auto& sib = p->children_;
+        sib.erase(std::remove(sib.begin(), sib.end(), &root.transform_), sib.end());
+    }
+    roots_.erase(std::remove(roots_.begin(), roots_.end(), &root), roots_.end());
+    objects_.erase(
+        std::remove_if(objects_.begin(), objects_.end(),
+                       [&](const std::unique_ptr<GameObject>& g) { return treeSet.count(g.get()) > 0; }),
+        objects_.end());
 }
 
 void World::UnloadAll() {

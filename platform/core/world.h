@@ -34,7 +34,7 @@ struct SceneLoadOperation {
 };
 
 class World {
-public:
+  public:
     World();
     ~World();
     World(const World&) = delete;
@@ -95,6 +95,11 @@ public:
     // execution order, after every field is set (the scene loader uses this).
     void BeginBatch() { ++batchDepth_; }
     void EndBatch();
+    // Frees an object tree at once without any entry point (no OnDisable, no OnDestroy): only for a
+    // tree made inside a batch that is still open, none of whose components has woken (a scene load
+    // that failed half way). Services still hear OnComponentDestroyed/OnObjectDestroyed. Throws
+    // EngineError when a component of the tree has already woken.
+    void DiscardUnawoken(GameObject& root);
 
     // Internal entry points for GameObject and Component.
     TimerQueue& timers() { return timers_; }
@@ -104,7 +109,7 @@ public:
     void NotifyReparented(GameObject& go);
     Component& AttachComponent(GameObject& go, std::unique_ptr<Component> c, const TypeInfo* type);
 
-private:
+  private:
     void RunStarts();
     void MergePending();
     void FixedStep();

@@ -9,7 +9,7 @@ namespace pl {
 namespace {
 
 class TreeCopy : public CopyContext {
-public:
+  public:
     Object* Remap(Object* o) const override {
         if (!o) return nullptr;
         auto it = map.find(o);
@@ -27,8 +27,8 @@ GameObject& World::Instantiate(const GameObject& original, GameObject* parent) {
     GameObject* rootCopy = nullptr;
     try {
         // Objects first, so references between any two parts of the tree can be remapped.
-        std::function<GameObject&(const GameObject&, GameObject*)> cloneTree = [&](const GameObject& src,
-                                                                                 GameObject* dstParent) -> GameObject& {
+        std::function<GameObject&(const GameObject&, GameObject*)> cloneTree =
+            [&](const GameObject& src, GameObject* dstParent) -> GameObject& {
             GameObject& dst = CreateObject(src.name(), dstParent);
             dst.tag_ = src.tag_;
             dst.layer_ = src.layer_;
@@ -42,8 +42,8 @@ GameObject& World::Instantiate(const GameObject& original, GameObject* parent) {
             for (auto& c : src.components_) {
                 const TypeInfo* t = c->type();
                 if (!t || !t->create)
-                    throw EngineError("cannot copy '" + src.path() + "': component " + std::string(c->typeName()) +
-                                      " is not registered for copying");
+                    throw EngineError("cannot copy '" + src.path() + "': component " +
+                                      std::string(c->typeName()) + " is not registered for copying");
                 Component& nc = AttachComponent(dst, t->create(), t);
                 nc.enabled_ = c->enabled_;
                 copy.map[c.get()] = &nc;
@@ -71,8 +71,8 @@ GameObject& World::Instantiate(const GameObject& original, GameObject* parent) {
     return *rootCopy;
 }
 
-GameObject& World::Instantiate(const GameObject& original, const Vector3& position, const Quaternion& rotation,
-                               GameObject* parent) {
+GameObject& World::Instantiate(const GameObject& original, const Vector3& position,
+                               const Quaternion& rotation, GameObject* parent) {
     BeginBatch();
     GameObject* go = nullptr;
     try {

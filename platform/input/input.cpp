@@ -8,7 +8,8 @@ namespace pl {
 
 Touch* Input::FindTouch(int fingerId) {
     for (auto& t : touches_)
-        if (t.fingerId == fingerId && t.phase != TouchPhase::Ended && t.phase != TouchPhase::Canceled) return &t;
+        if (t.fingerId == fingerId && t.phase != TouchPhase::Ended && t.phase != TouchPhase::Canceled)
+            return &t;
     return nullptr;
 }
 
@@ -81,9 +82,15 @@ void Input::Scroll(Vector2 delta) {
     frameAxes_.insert("Mouse ScrollWheel");
 }
 
-bool Input::GetMouseButtonDown(int b) const { return b >= 0 && b <= 2 && mouseDown_[b]; }
-bool Input::GetMouseButton(int b) const { return b >= 0 && b <= 2 && mouseHeld_[b]; }
-bool Input::GetMouseButtonUp(int b) const { return b >= 0 && b <= 2 && mouseUp_[b]; }
+bool Input::GetMouseButtonDown(int b) const {
+    return b >= 0 && b <= 2 && mouseDown_[b];
+}
+bool Input::GetMouseButton(int b) const {
+    return b >= 0 && b <= 2 && mouseHeld_[b];
+}
+bool Input::GetMouseButtonUp(int b) const {
+    return b >= 0 && b <= 2 && mouseUp_[b];
+}
 
 void Input::ButtonDown(const std::string& name) {
     if (held_.insert(name).second) down_.insert(name);
@@ -93,7 +100,9 @@ void Input::ButtonUp(const std::string& name) {
     if (held_.erase(name)) up_.insert(name);
 }
 
-void Input::SetAxis(const std::string& name, float value) { axes_[name] = Mathf::Clamp(value, -1e6f, 1e6f); }
+void Input::SetAxis(const std::string& name, float value) {
+    axes_[name] = Mathf::Clamp(value, -1e6f, 1e6f);
+}
 
 float Input::GetAxis(std::string_view name) const {
     auto it = axes_.find(std::string(name));

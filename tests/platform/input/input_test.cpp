@@ -1,7 +1,8 @@
 // Input as the frame sees it: began and ended hold one frame, moves carry their delta.
+#include "platform/input/input.h"
+
 #include <gtest/gtest.h>
 
-#include "platform/input/input.h"
 #include "tests/support/test_world.h"
 
 namespace {
