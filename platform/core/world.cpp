@@ -267,7 +267,13 @@ void World::Frame(float dt) {
         }
     }
     ForEachService([](WorldService& s) { s.EndOfFrame(); });
-    store_->Commit();
+    // A failed commit keeps its writes pending for the next frame; say so once per failure run.
+    if (!store_->Commit()) {
+        if (!commitFailing_) log_.Error("save store: " + store_->CommitError());
+        commitFailing_ = true;
+    } else {
+        commitFailing_ = false;
+    }
 }
 
 void World::Run(float seconds, float frameDt) {

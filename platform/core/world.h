@@ -160,6 +160,7 @@ class World {
     std::shared_ptr<SceneLoadOperation> pendingOp_;
     int sceneLoadCount_ = 0;
     float clockForLog_ = 0;
+    bool commitFailing_ = false;
 };
 
 template <class T>

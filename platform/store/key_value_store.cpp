@@ -2,25 +2,28 @@
 
 namespace pl {
 
+namespace {
+
+// A key holding another kind of value reads as absent: the game never converts between kinds.
+template <typename T>
+T Read(const KeyValueStore& store, const std::string& key, const T& fallback) {
+    std::optional<StoreValue> value = store.Get(key);
+    const T* held = value ? std::get_if<T>(&*value) : nullptr;
+    return held ? *held : fallback;
+}
+
+}  // namespace
+
 std::int32_t KeyValueStore::GetInt(const std::string& key, std::int32_t fallback) const {
-    auto v = Get(key);
-    if (!v) return fallback;
-    auto* i = std::get_if<std::int32_t>(&*v);
-    return i ? *i : fallback;
+    return Read(*this, key, fallback);
 }
 
 float KeyValueStore::GetFloat(const std::string& key, float fallback) const {
-    auto v = Get(key);
-    if (!v) return fallback;
-    auto* f = std::get_if<float>(&*v);
-    return f ? *f : fallback;
+    return Read(*this, key, fallback);
 }
 
 std::string KeyValueStore::GetString(const std::string& key, const std::string& fallback) const {
-    auto v = Get(key);
-    if (!v) return fallback;
-    auto* s = std::get_if<std::string>(&*v);
-    return s ? *s : fallback;
+    return Read(*this, key, fallback);
 }
 
 }  // namespace pl

@@ -31,8 +31,11 @@ public:
     virtual void Put(const std::string& key, StoreValue value) = 0;
     // Every key and value, sorted by key (dumps and tests).
     virtual std::vector<std::pair<std::string, StoreValue>> All() const = 0;
-    // Makes the writes since the last commit durable. A no-op for the in-memory store.
-    virtual void Commit() {}
+    // Makes the writes since the last commit durable. False when they could not be written; they
+    // stay pending and the next commit tries again. Always true for the in-memory store.
+    virtual bool Commit() { return true; }
+    // Why the last Commit() failed; empty after one that succeeded.
+    virtual std::string CommitError() const { return {}; }
 };
 
 }  // namespace pl
