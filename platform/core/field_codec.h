@@ -261,6 +261,27 @@ struct FieldCodec<std::vector<T>> {
     }
 };
 
+// Lists of flags: std::vector<bool> packs its elements, so it cannot hand out a bool& per element.
+template <>
+struct FieldCodec<std::vector<bool>> : PlainCopy<std::vector<bool>> {
+    static Json Save(const std::vector<bool>& v, FieldSaveContext&) {
+        Json a = Json::array();
+        for (bool e : v) a.push_back(e);
+        return a;
+    }
+    static void Load(std::vector<bool>& v, const Json& j, FieldLoadContext& ctx) {
+        if (!j.is_array()) ctx.Fail("expected a list");
+        std::vector<bool> out(j.size(), false);
+        for (size_t i = 0; i < j.size(); ++i) {
+            PointerScope scope(ctx, std::to_string(i));
+            bool b = false;
+            FieldCodec<bool>::Load(b, j[i], ctx);
+            out[i] = b;
+        }
+        v = std::move(out);
+    }
+};
+
 // Fixed arrays take up to N values; the rest keep their defaults.
 template <class T, size_t N>
 struct FieldCodec<std::array<T, N>> {

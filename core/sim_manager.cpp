@@ -1,0 +1,33 @@
+#include "core/sim_manager.h"
+
+pl::Ref<SimManager> SimManager::instance;
+
+// Components whose Awake already looks for the manager find it; the scene-start step sets it again.
+void SimManager::Awake() {
+    instance = this;
+}
+
+void SimManager::Start() {
+    SceneStart();
+}
+
+void SimManager::Register(pl::TypeBuilder<SimManager>& t) {
+    t.ExecutionOrder(kExecutionOrder);
+    SimGameState::RegisterFacet(t);
+    SimStartup::RegisterFacet(t);
+    SimPackLoading::RegisterFacet(t);
+    SimPackRoster::RegisterFacet(t);
+    SimSurvival::RegisterFacet(t);
+    SimProgression::RegisterFacet(t);
+    SimDamage::RegisterFacet(t);
+    SimStatsSkills::RegisterFacet(t);
+    SimMissions::RegisterFacet(t);
+    SimPlayerState::RegisterFacet(t);
+    SimWildlife::RegisterFacet(t);
+    SimDens::RegisterFacet(t);
+    SimPackLife::RegisterFacet(t);
+    SimWorldState::RegisterFacet(t);
+    SimSettings::RegisterFacet(t);
+    SimGameMenu::RegisterFacet(t);
+    SimMapState::RegisterFacet(t);
+}

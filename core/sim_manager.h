@@ -1,0 +1,68 @@
+#pragma once
+// The game manager: one component on one object of the game scene, holding the state of every
+// feature. It is built from facets, one per feature group, each in its subsystem's folder; a facet
+// reaches the rest of the manager through sim(). Other components reach it through `instance`,
+// which the scene start sets before any of them starts (the manager starts first).
+#include <limits>
+
+#include "core/sim_damage.h"
+#include "core/sim_game_state.h"
+#include "core/sim_missions.h"
+#include "core/sim_pack_loading.h"
+#include "core/sim_pack_roster.h"
+#include "core/sim_progression.h"
+#include "core/sim_startup.h"
+#include "core/sim_stats_skills.h"
+#include "core/sim_survival.h"
+#include "pack/sim_dens.h"
+#include "pack/sim_pack_life.h"
+#include "platform/core/component.h"
+#include "player/sim_player_state.h"
+#include "ui/sim_game_menu.h"
+#include "ui/sim_map_state.h"
+#include "ui/sim_settings.h"
+#include "wildlife/sim_wildlife.h"
+#include "world/sim_world_state.h"
+
+class SimManager : public pl::Component,
+                   public SimGameState,
+                   public SimStartup,
+                   public SimPackLoading,
+                   public SimPackRoster,
+                   public SimSurvival,
+                   public SimProgression,
+                   public SimDamage,
+                   public SimStatsSkills,
+                   public SimMissions,
+                   public SimPlayerState,
+                   public SimWildlife,
+                   public SimDens,
+                   public SimPackLife,
+                   public SimWorldState,
+                   public SimSettings,
+                   public SimGameMenu,
+                   public SimMapState {
+public:
+    PL_COMPONENT(SimManager)
+
+    // Starts and updates before every other component of the scene.
+    static constexpr int kExecutionOrder = std::numeric_limits<int>::min() / 2;
+
+    // Set when the scene starts; tests as none once the manager is gone with its scene.
+    static pl::Ref<SimManager> instance;
+
+    void Awake() override;
+    void Start() override;
+
+    static void Register(pl::TypeBuilder<SimManager>& t);
+};
+
+template <class Facet>
+SimManager& SimFacet<Facet>::sim() {
+    return static_cast<SimManager&>(static_cast<Facet&>(*this));
+}
+
+template <class Facet>
+const SimManager& SimFacet<Facet>::sim() const {
+    return static_cast<const SimManager&>(static_cast<const Facet&>(*this));
+}

@@ -1,0 +1,189 @@
+#include "core/sim_pack_loading.h"
+
+#include <algorithm>
+#include <string>
+#include <string_view>
+
+#include "core/save/color_codec.h"
+#include "core/save/save_stems.h"
+#include "core/sim_manager.h"
+#include "platform/core/world.h"
+#include "player/player_controller.h"
+
+namespace {
+constexpr int kMaxLevel = 100;
+constexpr float kLateStartDelay = 0.1f;
+}  // namespace
+
+int SimPackLoading::SpeciesCount() const {
+    const SimManager& s = sim();
+    const int n = s.curPlayer ? int(s.curPlayer->myPlayableAnimals.size()) : 1;
+    return std::clamp(n, 1, SimGameState::kMaxSpecies);
+}
+
+void SimPackLoading::SetupPlayerAnimal() {
+    SimManager& s = sim();
+    if (s.store().HasKey(s.RosterKey(0, stems::kWolfPackIndex)))
+        RestoreRoster();
+    else
+        FoundNewPack();
+    s.curPackIndex = s.packIndexOrganization[0];
+    LoadControlledAnimal();
+    // TODO(survival meters): sliders at 0.5, 0.5, 1; StartLosingHunger and -Thirst after loseDelay.
+    DressControlledAnimal();
+    // TODO(relationship model): player member to curPackIndex from "MemberData"; a founder's personality.
+    // TODO(experience and levels): CalculateMaxHealth before the health is filled; UpdateStatsPanel after.
+    s.curHealth = s.maxHealth;
+    s.CheckHighestWolfLevel();
+    // TODO(map): ActivateAnimalTypeDens.
+    LoadHomeDen();
+    PlaceControlledAnimal();
+    LoadTreatsAndCounters();
+    s.Invoke("LateStartStuff", kLateStartDelay);
+    // TODO(pack commands): HideMateHoverPanel.
+    // TODO(pack members at start): the members and eggs of the nine mate spots ("HasEgg", "HasMate").
+    // TODO(dens): the carcasses waiting in the home den ("DenPrey"), then the key deleted.
+    // TODO(pack roster): CalculateWeights.
+}
+
+void SimPackLoading::RestoreRoster() {
+    SimManager& s = sim();
+    auto& store = s.store();
+    for (int o = 0; o < SimGameState::kPackSize; ++o) {
+        const std::string key = s.RosterKey(o, stems::kWolfPackIndex);
+        if (!store.HasKey(key)) continue;
+        // A saved pack ID outside 0..9 would index past the per-member tables: the entry keeps its default.
+        const int p = store.GetInt(key);
+        if (SimGameState::IsPackId(p)) s.packIndexOrganization[size_t(o)] = p;
+    }
+    for (int f = 0; f < SimGameState::kFollowSlotCount; ++f) {
+        const std::string key = s.RosterKey(f, stems::kWolfFollowIndex);
+        if (!store.HasKey(key)) continue;
+        const int p = store.GetInt(key);
+        if (!SimGameState::IsPackId(p)) continue;  // 10 (empty) or out of range
+        const int k = s.GetNaturalOrderIndex(p) - 1;
+        if (p != 0 && (k < 0 || !store.HasKey(s.SpeciesKey(stems::kHasMate, k)))) continue;
+        s.mateFollowingIDs[size_t(f)] = p;
+        s.mateIsFollowing[size_t(std::clamp(k, 0, SimGameState::kMateSpotCount - 1))] = true;
+    }
+}
+
+void SimPackLoading::FoundNewPack() {
+    SimManager& s = sim();
+    for (int o = 0; o < SimGameState::kPackSize; ++o) {
+        s.packIndexOrganization[size_t(o)] = o;
+        s.store().SetInt(s.RosterKey(o, stems::kWolfPackIndex), o);
+    }
+}
+
+void SimPackLoading::LoadControlledAnimal() {
+    SimManager& s = sim();
+    auto& store = s.store();
+    const int p = s.curPackIndex;
+    const std::string levelKey = s.MemberKey(p, stems::kWolfLevel);
+    if (store.HasKey(levelKey)) {
+        s.curLevel = std::clamp(store.GetInt(levelKey), 1, kMaxLevel);
+    } else {
+        s.curLevel = 1;
+        store.SetInt(levelKey, 1);
+        auto& random = s.world().random();
+        for (auto stem : {stems::kWolfPitch, stems::kEarSize, stems::kTailSize, stems::kHeadSize,
+                          stems::kSnoutSize, stems::kPawSize})
+            store.SetFloat(s.MemberKey(p, stem), random.Range(0.9f, 1.1f));
+        store.SetFloat(s.MemberKey(p, stems::kHeightSize), random.Range(1.0f, 1.2f));
+        if (s.myTimeController)
+            store.SetString(s.MemberKey(p, stems::kJoinDate), s.myTimeController->DateText());
+    }
+    s.curExperience = store.GetInt(s.MemberKey(p, stems::kWolfExperience));
+    // TODO(experience and levels): experienceToNextLevel from the curve at curLevel.
+}
+
+void SimPackLoading::DressControlledAnimal() {
+    SimManager& s = sim();
+    if (!s.curPlayer) return;
+    PlayerController& player = *s.curPlayer;
+    auto& store = s.store();
+    const int p = s.curPackIndex;
+    auto key = [&](std::string_view stem) { return s.MemberKey(p, stem); };
+    const int gender = store.GetInt(key(stems::kWolfGender));
+    const int color = store.GetInt(key(stems::kWolfColor));
+    const int mane = store.GetInt(key(stems::kWolfManeColor));
+    // TODO(pack roster): a member other than the founder is age 2 under 6 months and 1 under 12 (GetAnimalAge).
+    const int age = p == 0 ? 0 : store.GetInt(key(stems::kWolfAge));
+    // A saved colour or mane the species' table does not have shows its first entry.
+    auto pick = [](const std::vector<std::string>& list, int i) {
+        if (list.empty()) return std::string();
+        return list[i >= 0 && size_t(i) < list.size() ? size_t(i) : 0];
+    };
+    std::string texture, maneMesh;
+    if (s.curAnimalIndex >= 0 && size_t(s.curAnimalIndex) < animalColorStuff.size()) {
+        const ColorStuff& looks = animalColorStuff[size_t(s.curAnimalIndex)];
+        texture = pick(looks.alternateAdultColors, color);
+        maneMesh = pick(looks.alternateManeColors, mane);
+    }
+    player.SetDog(s.curAnimalIndex, age, gender, color, texture, mane, maneMesh, p);
+    player.SetTinting(ColorCodec::Load(store, key(stems::kWolfTint), s.world().log()));
+    player.SetStatsForLevel(s.curLevel);
+    player.SetPitch(std::clamp(store.GetFloat(key(stems::kWolfPitch)), 0.8f, 1.2f));
+    // The snout keeps its modelled size on the animal under control.
+    const std::pair<std::string_view, void (PlayerController::*)(float)> sizes[] = {
+        {stems::kEarSize, &PlayerController::SetEarSize},   {stems::kTailSize, &PlayerController::SetTailSize},
+        {stems::kHeadSize, &PlayerController::SetHeadSize}, {stems::kPawSize, &PlayerController::SetPawSize},
+        {stems::kHeightSize, &PlayerController::SetHeightSize}};
+    for (const auto& [stem, set] : sizes)
+        if (store.HasKey(key(stem))) (player.*set)(store.GetFloat(key(stem)));
+}
+
+void SimPackLoading::LoadHomeDen() {
+    SimManager& s = sim();
+    const std::string key = s.SpeciesKey(stems::kCurrentDen);
+    // A home den saved for a scene without dens cannot be stood in: the animal starts at the spawn point.
+    s.denIsDiscovered = s.store().HasKey(key) && !s.denList.empty();
+    if (s.denIsDiscovered) s.curDenIndex = std::clamp(s.store().GetInt(key), 0, int(s.denList.size()) - 1);
+}
+
+void SimPackLoading::PlaceControlledAnimal() {
+    SimManager& s = sim();
+    pl::GameObject* player = PlayerObject();
+    if (s.denIsDiscovered && s.denList[size_t(s.curDenIndex)].denCenterTransform) {
+        const auto& den = s.denList[size_t(s.curDenIndex)];
+        if (player) player->transform().SetPosition(den.denCenterTransform->position());
+        // TODO(follow camera): SetNewRotationY with the den centre's heading.
+        s.curZoneIndex = den.denZoneIndex;
+        // TODO(map): ShowInsideMenus.
+        s.isInDen = true;
+    } else if (playerSpawnPoint) {
+        if (player) player->transform().SetPosition(playerSpawnPoint->position());
+        // TODO(follow camera): SetNewRotationY with the spawn point's heading.
+    }
+}
+
+void SimPackLoading::LoadTreatsAndCounters() {
+    SimManager& s = sim();
+    auto& store = s.store();
+    for (int t = 0; t < SimGameState::kTreatKindCount; ++t) {
+        s.treatCounts[size_t(t)] = store.GetInt(s.SpeciesKey(stems::kTreatCount, t));
+        if (s.treatCountLabels[size_t(t)])
+            s.treatCountLabels[size_t(t)]->SetText(std::to_string(s.treatCounts[size_t(t)]) + "x");
+    }
+    s.totalTreatsFed = store.GetInt(s.SpeciesKey(stems::kTotalTreatsFed));
+    s.statsPounceCount = store.GetInt(s.SpeciesKey(stems::kPounceCount));
+}
+
+pl::GameObject* SimPackLoading::PlayerObject() const {
+    const SimManager& s = sim();
+    return s.curPlayer ? &s.curPlayer->gameObject() : nullptr;
+}
+
+void SimPackLoading::RegisterFacet(pl::TypeBuilder<SimManager>& t) {
+    t.Field("animalColorStuff", &SimPackLoading::animalColorStuff);
+    t.Field("matePrefabs", &SimPackLoading::matePrefabs);
+    t.Field("eggPrefab", &SimPackLoading::eggPrefab);
+    t.Field("carcassPrefab", &SimPackLoading::carcassPrefab);
+    t.Field("playerSpawnPoint", &SimPackLoading::playerSpawnPoint);
+    t.Field("newMask", &SimPackLoading::newMask);
+    t.Field("mateFilledPanels", &SimPackLoading::mateFilledPanels);
+    t.Field("mateHatchButtons", &SimPackLoading::mateHatchButtons);
+    t.Field("mateEggPanels", &SimPackLoading::mateEggPanels);
+    t.Method("SetupPlayerAnimal", &SimPackLoading::SetupPlayerAnimal);
+}

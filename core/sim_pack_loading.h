@@ -1,0 +1,60 @@
+#pragma once
+// Building the controlled animal and its pack from the save of the slot and species in play: the
+// roster (or a new pack), the animal's level and experience, its home den and where it stands, the
+// treats and counters, and the second start-up step 0.1 s later.
+#include <array>
+#include <string>
+#include <vector>
+
+#include "core/sim_facet.h"
+#include "platform/core/game_object.h"
+#include "platform/core/ref.h"
+#include "platform/core/transform.h"
+#include "platform/media/material.h"
+
+class SimPackLoading : public SimFacet<SimPackLoading> {
+public:
+    // Looks of one species: coat texture names by colour index, mane mesh names by mane index and
+    // the materials of each mate spot.
+    struct ColorStuff {
+        std::vector<std::string> alternateAdultColors;
+        std::vector<std::string> alternateManeColors;
+        std::vector<pl::Ref<pl::Material>> mateMaterials;
+        std::vector<pl::Ref<pl::Material>> mateManeMaterials;
+        static void Describe(pl::RecordBuilder<ColorStuff>& r) {
+            r.Field("alternateAdultColors", &ColorStuff::alternateAdultColors);
+            r.Field("alternateManeColors", &ColorStuff::alternateManeColors);
+            r.Field("mateMaterials", &ColorStuff::mateMaterials);
+            r.Field("mateManeMaterials", &ColorStuff::mateManeMaterials);
+        }
+    };
+
+    std::vector<ColorStuff> animalColorStuff;          // by species index
+    std::vector<pl::Ref<pl::GameObject>> matePrefabs;  // member template by species index
+    pl::Ref<pl::GameObject> eggPrefab;
+    pl::Ref<pl::GameObject> carcassPrefab;
+    pl::Ref<pl::Transform> playerSpawnPoint;
+    int newMask = -1;  // ground layers of the placement rays
+    std::array<pl::Ref<pl::GameObject>, 9> mateFilledPanels{};
+    std::array<pl::Ref<pl::GameObject>, 9> mateHatchButtons{};
+    std::array<pl::Ref<pl::GameObject>, 9> mateEggPanels{};
+
+    // How many playable species the scene offers (at least 1, at most the one key digit allows).
+    int SpeciesCount() const;
+    void SetupPlayerAnimal();
+
+    static void RegisterFacet(pl::TypeBuilder<SimManager>& t);
+
+private:
+    void RestoreRoster();
+    void FoundNewPack();
+    // The level of the animal under control, or a new animal's level and random looks.
+    void LoadControlledAnimal();
+    // SetDog with the saved looks, then tint, level stats, pitch and body-part sizes.
+    void DressControlledAnimal();
+    void LoadHomeDen();
+    void PlaceControlledAnimal();
+    void LoadTreatsAndCounters();
+    // The object of the animal under control.
+    pl::GameObject* PlayerObject() const;
+};

@@ -1,0 +1,86 @@
+#include "core/sim_pack_roster.h"
+
+#include <algorithm>
+
+#include "core/save/save_stems.h"
+#include "core/sim_manager.h"
+
+int SimPackRoster::GetNaturalOrderIndex(int packId) const {
+    for (size_t o = 0; o < packIndexOrganization.size(); ++o)
+        if (packIndexOrganization[o] == packId) return int(o);
+    return 0;
+}
+
+int SimPackRoster::GetPackID(int natOrderIndex) const {
+    if (natOrderIndex < 0 || natOrderIndex >= int(packIndexOrganization.size())) return 0;
+    return packIndexOrganization[size_t(natOrderIndex)];
+}
+
+bool SimPackRoster::CheckIfFollowing(int packId) const {
+    if (GetNaturalOrderIndex(packId) == 0) return true;
+    return std::find(mateFollowingIDs.begin(), mateFollowingIDs.end(), packId) != mateFollowingIDs.end();
+}
+
+int SimPackRoster::GetFollowerPackID(int hunterSpot) const {
+    if (hunterSpot < 0 || hunterSpot >= int(mateFollowingIDs.size())) return SimGameState::kEmptyFollowSlot;
+    return mateFollowingIDs[size_t(hunterSpot)];
+}
+
+const std::string& SimPackRoster::GetPlayerName() const {
+    static const std::string kNone;
+    const int p = sim().curPackIndex;
+    return SimGameState::IsPackId(p) ? animalNames[size_t(p)] : kNone;
+}
+
+void SimPackRoster::CheckHighestWolfLevel() {
+    int highest = sim().curLevel;
+    for (int level : mateCurrentLevel) highest = std::max(highest, level);
+    sim().highestWolfLevel = highest;
+}
+
+void SimPackRoster::UpdateNames() {
+    for (size_t o = 0; o < animalNameLabels.size(); ++o) {
+        const int p = packIndexOrganization[o];
+        if (animalNameLabels[o] && SimGameState::IsPackId(p))
+            animalNameLabels[o]->SetText(animalNames[size_t(p)]);
+    }
+    if (customizationNameLabel) customizationNameLabel->SetText(GetPlayerName());
+}
+
+void SimPackRoster::SetNewName(const std::string& newName, int indexToSet) {
+    if (indexToSet < 0 || indexToSet >= SimGameState::kPackSize) return;
+    const int p = packIndexOrganization[size_t(indexToSet)];
+    if (!SimGameState::IsPackId(p)) return;
+    animalNames[size_t(p)] = newName;
+    UpdateNames();
+    sim().store().SetString(sim().MemberKey(p, stems::kAnimalName), newName);
+    if (p == 0) SetSaveName(newName);
+}
+
+void SimPackRoster::SetSaveName(const std::string& nameToSet) {
+    sim().store().SetString(sim().SlotKey(stems::kSavedGameName), nameToSet);
+}
+
+void SimPackRoster::RegisterFacet(pl::TypeBuilder<SimManager>& t) {
+    t.Field("packIndexOrganization", &SimPackRoster::packIndexOrganization);
+    t.Field("mateFollowingIDs", &SimPackRoster::mateFollowingIDs);
+    t.Field("mateIsFollowing", &SimPackRoster::mateIsFollowing);
+    t.Field("mateAnimals", &SimPackRoster::mateAnimals);
+    t.Field("mateCurrentLevel", &SimPackRoster::mateCurrentLevel);
+    t.Field("mateCurExperience", &SimPackRoster::mateCurExperience);
+    t.Field("mateExperienceToNextLevel", &SimPackRoster::mateExperienceToNextLevel);
+    t.Field("mateMaxHealth", &SimPackRoster::mateMaxHealth);
+    t.Field("mateCurrentHealth", &SimPackRoster::mateCurrentHealth);
+    t.Field("mateWeight", &SimPackRoster::mateWeight);
+    t.Field("playerWeight", &SimPackRoster::playerWeight);
+    t.Field("animalNames", &SimPackRoster::animalNames);
+    t.Field("packRanks", &SimPackRoster::packRanks);
+    t.Field("packRankLevels", &SimPackRoster::packRankLevels);
+    t.Field("mateunlockLevels", &SimPackRoster::mateunlockLevels);
+    t.Field("possiblePackRanks", &SimPackRoster::possiblePackRanks);
+    t.Field("animalNameLabels", &SimPackRoster::animalNameLabels);
+    t.Field("customizationNameLabel", &SimPackRoster::customizationNameLabel);
+    t.Method("CheckHighestWolfLevel", &SimPackRoster::CheckHighestWolfLevel);
+    t.Method("UpdateNames", &SimPackRoster::UpdateNames);
+    t.Method("SetSaveName", &SimPackRoster::SetSaveName);
+}

@@ -1,0 +1,190 @@
+#include "core/sim_startup.h"
+
+#include <algorithm>
+#include <string_view>
+
+#include "core/save/save_key.h"
+#include "core/save/save_stems.h"
+#include "core/sim_manager.h"
+#include "platform/core/world.h"
+#include "player/player_controller.h"
+
+void SimStartup::SceneStart() {
+    SimManager& s = sim();
+    SimManager::instance = &s;
+    FindPlayer();
+    RestoreSavedSlot();
+    // TODO(camera followers): take the main camera's TweenLookAt.
+    // TODO(relationship model): restore the faction database from the slot key "FactionData".
+    RestoreSpecies();
+    // TODO(experience and levels): the fade and rise tweens of the announcement and experience labels.
+    s.SetupPlayerAnimal();
+    RestoreShadows();
+    auto& store = s.store();
+    if (store.GetInt(s.SlotKey(stems::kSeenInstructions)) == 0) {
+        StartInstructions();
+        store.SetInt(s.SlotKey(stems::kSeenInstructions), 1);
+    }
+    if (store.GetInt(s.SpeciesKey(stems::kCustomizedWolf)) == 0) SetRandomName(0);
+    // TODO(eggs and growing up): each month of myTimeController, CheckForAgeLevelIncrease.
+    // TODO(relationship model): each hour of myTimeController, IncreasePackMaturity.
+    // TODO(seasons): each hour of myTimeController, UpdateSeason; then GetInitialSkyColors.
+    // TODO(night vision): ShowNightVisionButton at sunset, HideNightVisionButton at sunrise.
+    // TODO(weather): Invoke("ChangeWeather", 900).
+    // TODO(relationship model): InvokeRepeating("SaveFactionData", 2, 2).
+}
+
+// A scene that does not name the player's controller has it on the object tagged "Player".
+void SimStartup::FindPlayer() {
+    SimManager& s = sim();
+    if (s.curPlayer) return;
+    if (pl::GameObject* player = s.world().FindWithTag("Player"))
+        s.curPlayer = player->GetComponent<PlayerController>();
+}
+
+void SimStartup::RestoreSavedSlot() {
+    SimManager& s = sim();
+    const std::string key = SaveKey::Global(stems::kSavedGameIndex);
+    if (s.store().HasKey(key)) s.savedGameIndex = s.store().GetInt(key);
+    // The slot digit leads every slot key: a slot outside 0..4 (from the save or the scene) is slot 0.
+    if (s.savedGameIndex < 0 || s.savedGameIndex >= SimGameState::kSaveSlotCount) s.savedGameIndex = 0;
+}
+
+void SimStartup::RestoreSpecies() {
+    SimManager& s = sim();
+    s.curAnimalIndex = s.store().GetInt(s.SlotKey(stems::kAnimalIndex));
+    if (s.curAnimalIndex < 0 || s.curAnimalIndex >= s.SpeciesCount()) s.curAnimalIndex = 0;
+}
+
+void SimStartup::RestoreShadows() {
+    SimManager& s = sim();
+    if (s.store().GetInt(s.SlotKey(stems::kActivateShadows)) != 1) return;
+    if (s.gameDirLight) s.gameDirLight->shadows = pl::LightShadows::Soft;
+    if (s.shadowsLabel) s.shadowsLabel->SetText("On");
+}
+
+void SimStartup::LateStartStuff() {
+    SimManager& s = sim();
+    s.spawningComplete = true;
+    // TODO(built objects): RestartRoutine("RestoreBuiltObjects").
+    // TODO(map): RestartRoutine("UpdateMiniMapIcons").
+    // TODO(experience and levels): UpdateExperienceDisplay and UpdateStatsPanel.
+    // TODO(map): UpdateMainMapIcons.
+    // TODO(kill missions): InitializeMissions and the achievement restore.
+    RestoreStatPoints();
+    RestoreSkillPoints();
+    RestoreMaterials();
+    UpdateHealthSliders();
+    s.CheckHighestWolfLevel();
+    RestoreNames();
+    // TODO(hunters strip): RefreshHuntersInfo.
+    // TODO(weather): ClearPuddles.
+    // TODO(seasons): UpdateSeason.
+    // TODO(night vision): ShowNightVisionButton when myTimeController reports night.
+    // TODO(formations): ActivateFormation with the global key "FormationIndex".
+    // TODO(pack menu): hand the player's and mates' relationship-model members to the GUI manager.
+    RestoreMateHealth();
+    RestoreSettings();
+    s.hasDoneLateStart = true;
+}
+
+void SimStartup::RestartRoutine(const std::string& name) {
+    sim().StopRoutine(name);
+    sim().StartRoutine(name);
+}
+
+namespace {
+
+// A switch of the settings restored when its slot key holds 1, through its settings handler.
+struct SavedSwitch {
+    std::string_view stem;
+    std::string_view handler;
+};
+
+// A stepped setting restored when its slot key exists: the value (brought into its range) goes into
+// its field, then its applier runs.
+struct SavedStep {
+    std::string_view stem;
+    int SimSettings::*field;
+    int lo, hi;
+    std::string_view applier;
+};
+
+constexpr SavedSwitch kSwitchesFirst[] = {
+    {stems::kActivateBlood, "TurnBloodOn"},
+    {stems::kActivateLockedCamera, "TurnLockedCameraOn"},
+    {stems::kDeactivateTooltips, "TurnTooltipsOff"},
+};
+
+constexpr SavedStep kSteps[] = {
+    {stems::kViewDistanceSettings, &SimSettings::viewDistanceIndex, 0, 4, "ManageViewDistance"},
+    {stems::kFloraDistanceSettings, &SimSettings::floraDistanceIndex, 0, 4, "ManageFloraDistance"},
+    {stems::kFloraQualitySettings, &SimSettings::floraQualityIndex, 0, 4, "ManageFloraQuality"},
+    {stems::kQualitySettings, &SimSettings::qualityIndex, 0, 4, "ManageQualitySetting"},
+    {stems::kRotationSpeedSettings, &SimSettings::touchRotationSpeed, 1, 10, "ManageRotationSpeed"},
+    {stems::kUITransparencySettings, &SimSettings::uiTransparencyIndex, 0, 10, "ManageUITransparency"},
+    {stems::kGameVolume, &SimSettings::volumeLevel, 0, 10, "SetVolume"},
+    {stems::kMusicVolume, &SimSettings::musicVolumeLevel, 0, 10, "SetMusicVolume"},
+    {stems::kUIVolume, &SimSettings::uiVolumeLevel, 0, 10, "SetUIVolume"},
+};
+
+constexpr SavedSwitch kSwitchesLast[] = {
+    {stems::kActivateMusic, "PlayZoneMusic"},
+    {stems::kActivateReflections, "WaterReflectionsOn"},
+    {stems::kDeactivatePostProcessing, "PostProcessingOff"},
+    {stems::kWaterQuality, "SetWaterLQ"},
+};
+
+}  // namespace
+
+// Runs before hasDoneLateStart is set, so the handlers apply without their click sounds.
+void SimStartup::RestoreSettings() {
+    SimManager& s = sim();
+    auto& store = s.store();
+    auto restoreSwitches = [&](const auto& switches) {
+        for (const SavedSwitch& sw : switches) {
+            if (store.GetInt(s.SlotKey(sw.stem)) != 1) continue;
+            // TODO(settings): s.CallMethod(std::string(sw.handler)).
+        }
+    };
+    restoreSwitches(kSwitchesFirst);
+    for (const SavedStep& step : kSteps) {
+        const std::string key = s.SlotKey(step.stem);
+        if (!store.HasKey(key)) continue;
+        // Saved values are outside input: a step past its range would index past the appliers' tables.
+        s.*step.field = std::clamp(store.GetInt(key), step.lo, step.hi);
+        // TODO(settings): s.CallMethod(std::string(step.applier)).
+    }
+    restoreSwitches(kSwitchesLast);
+}
+
+void SimStartup::StartInstructions() {
+    SimManager& s = sim();
+    if (s.instructionsPanels.empty()) return;
+    s.instructionMode = true;
+    s.instructionIndex = 0;
+    if (s.instructionsPanels[0]) s.instructionsPanels[0]->SetActive(true);
+}
+
+void SimStartup::SetRandomName(int indexToSet) {
+    SimManager& s = sim();
+    if (s.randomNameList.empty()) return;
+    const int pick = s.world().random().Range(0, int(s.randomNameList.size()));
+    s.SetNewName(s.randomNameList[size_t(pick)], indexToSet);
+}
+
+void SimStartup::SpawnEnemyPool() {
+    sim().spawningComplete = true;
+}
+
+void SimStartup::RegisterFacet(pl::TypeBuilder<SimManager>& t) {
+    t.Method("LateStartStuff", &SimStartup::LateStartStuff);
+    t.Method("StartInstructions", &SimStartup::StartInstructions);
+    t.Method("SetRandomName", &SimStartup::SetRandomName);
+    t.Method("SpawnEnemyPool", &SimStartup::SpawnEnemyPool);
+    t.Method("RestoreStatPoints", &SimStartup::RestoreStatPoints);
+    t.Method("RestoreSkillPoints", &SimStartup::RestoreSkillPoints);
+    t.Method("RestoreMaterials", &SimStartup::RestoreMaterials);
+    t.Method("UpdateHealthSliders", &SimStartup::UpdateHealthSliders);
+    t.Method("RestoreNames", &SimStartup::RestoreNames);
+}

@@ -1,0 +1,69 @@
+#pragma once
+// The manager's part of dens, treats, eggs and building materials: the den table with egg and
+// landing spots, the home den, treats carried, the egg objects of the mate spots and the material
+// stock.
+#include <array>
+#include <string>
+#include <vector>
+
+#include "core/sim_facet.h"
+#include "platform/core/game_object.h"
+#include "platform/core/ref.h"
+#include "platform/core/transform.h"
+#include "platform/physics/collider.h"
+#include "platform/ui/label.h"
+
+class SimDens : public SimFacet<SimDens> {
+public:
+    struct DenEggSpots {
+        std::vector<pl::Ref<pl::Transform>> denEggPositions;  // by egg position index
+        std::vector<pl::Ref<pl::Transform>> denLandSpots;     // one per mate spot
+        std::vector<bool> eggPositionIsOccupied;              // by egg position index
+        static void Describe(pl::RecordBuilder<DenEggSpots>& r) {
+            r.Field("denEggPositions", &DenEggSpots::denEggPositions);
+            r.Field("denLandSpots", &DenEggSpots::denLandSpots);
+            r.Field("eggPositionIsOccupied", &DenEggSpots::eggPositionIsOccupied);
+        }
+    };
+
+    struct DenInfo {
+        int denZoneIndex = 0;
+        pl::Ref<pl::Collider> denEnterTrigger;
+        pl::Ref<pl::Transform> denCenterTransform;
+        DenEggSpots allDenEggSpots;
+        // The den's buildable objects (their objects; the building feature reads its component there).
+        std::vector<pl::Ref<pl::GameObject>> allBuildableObjects;
+        static void Describe(pl::RecordBuilder<DenInfo>& r) {
+            r.Field("denZoneIndex", &DenInfo::denZoneIndex);
+            r.Field("denEnterTrigger", &DenInfo::denEnterTrigger);
+            r.Field("denCenterTransform", &DenInfo::denCenterTransform);
+            r.Field("allDenEggSpots", &DenInfo::allDenEggSpots);
+            r.Field("allBuildableObjects", &DenInfo::allBuildableObjects);
+        }
+    };
+
+    struct TreatTypes {
+        std::string treatSpriteName;
+        std::vector<pl::Ref<pl::GameObject>> treatPrefabs;  // templates
+        static void Describe(pl::RecordBuilder<TreatTypes>& r) {
+            r.Field("treatSpriteName", &TreatTypes::treatSpriteName);
+            r.Field("treatPrefabs", &TreatTypes::treatPrefabs);
+        }
+    };
+
+    std::vector<DenInfo> denList;
+    int curDenIndex = 0;
+    bool denIsDiscovered = false;
+    bool isInDen = false;
+    std::array<int, 3> treatCounts{};  // by treat kind
+    int totalTreatsFed = 0;
+    int statsPounceCount = 0;
+    int denPreyCount = 0;
+    std::vector<TreatTypes> treatTypeList;
+    std::array<pl::Ref<pl::Label>, 3> treatCountLabels{};
+    std::array<pl::Ref<pl::GameObject>, 9> eggObjects{};  // by mate spot
+    std::array<int, 4> collectableMaterialAmounts{};      // 0 chitin, 1 wing, 2 feather, 3 leaf
+    std::vector<pl::Ref<pl::Label>> collectedMaterialLabels;
+
+    static void RegisterFacet(pl::TypeBuilder<SimManager>& t);
+};

@@ -1,0 +1,65 @@
+#pragma once
+// The manager's part of pack life: the gates and flags of care interactions and contests, the song
+// notes, bond actions, formations and quest icon sets.
+#include <string>
+#include <vector>
+
+#include "core/sim_facet.h"
+#include "platform/core/ref.h"
+#include "platform/core/transform.h"
+#include "platform/ui/sprite.h"
+
+class SimPackLife : public SimFacet<SimPackLife> {
+public:
+    struct SongNote {
+        float noteHeight = 0;
+        float audioPitch = 0;
+        static void Describe(pl::RecordBuilder<SongNote>& r) {
+            r.Field("noteHeight", &SongNote::noteHeight);
+            r.Field("audioPitch", &SongNote::audioPitch);
+        }
+    };
+
+    struct BondActions {
+        std::string actionName;
+        std::string actionSpriteName;
+        static void Describe(pl::RecordBuilder<BondActions>& r) {
+            r.Field("actionName", &BondActions::actionName);
+            r.Field("actionSpriteName", &BondActions::actionSpriteName);
+        }
+    };
+
+    struct CustomFormation {
+        std::vector<pl::Ref<pl::Transform>> formationPoints;  // one per mate spot
+        static void Describe(pl::RecordBuilder<CustomFormation>& r) {
+            r.Field("formationPoints", &CustomFormation::formationPoints);
+        }
+    };
+
+    struct QuestIcons {
+        std::vector<pl::Ref<pl::Sprite>> questSprites;
+        static void Describe(pl::RecordBuilder<QuestIcons>& r) {
+            r.Field("questSprites", &QuestIcons::questSprites);
+        }
+    };
+
+    bool canDoMateAction = true;
+    bool canPackHowl = true;
+    bool canPackSleep = true;
+    bool isCleaningMate = true;
+    bool isRacingMate = true;
+    bool isFeedingMate = true;
+    bool isChallengingMate = true;
+    bool isRoaringWithMate = true;
+    bool isSingingWithMate = true;
+    float challengeMateCompletion = 0.5f;
+    float timerTweenFloat = 1;
+    std::vector<SongNote> allNotes;
+    std::vector<SongNote> myCurrentNotes;
+    std::vector<BondActions> possibleBondActions;
+    std::vector<CustomFormation> flightFormations;
+    std::vector<QuestIcons> allQuestIcons;       // by pack ID
+    std::vector<QuestIcons> mini_allQuestIcons;  // by pack ID
+
+    static void RegisterFacet(pl::TypeBuilder<SimManager>& t);
+};

@@ -1,0 +1,208 @@
+#pragma once
+// The physics world: a Bullet world behind the engine's own API. It steps once per fixed step with
+// exactly the world's fixed step (which the game changes at run time), picks up what the game did to
+// transforms and fields since the last step, writes the bodies' new poses back, and delivers trigger
+// and collision enter/stay/exit to the components of both objects after the step.
+//
+//   auto& physics = world.Service<pl::PhysicsWorld>();
+//   pl::RaycastHit hit;
+//   if (physics.Raycast(origin, pl::Vector3::down(), hit, 2.0f, groundMask)) ...
+#include <array>
+#include <cstdint>
+#include <limits>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/core/math.h"
+#include "platform/core/ref.h"
+#include "platform/core/world_service.h"
+#include "platform/physics/collision.h"
+#include "platform/physics/raycast_hit.h"
+
+class btBroadphaseInterface;
+class btCollisionConfiguration;
+class btCollisionDispatcher;
+class btConstraintSolver;
+class btDiscreteDynamicsWorld;
+class btCollisionObject;
+class btCollisionShape;
+struct btOverlapFilterCallback;
+
+namespace pl {
+
+class Collider;
+class Rigidbody;
+class ConstantForce;
+class Transform;
+namespace physics_detail {
+struct ColliderState;
+struct BodyState;
+struct PairFilter;
+}  // namespace physics_detail
+
+class PhysicsWorld : public WorldService {
+public:
+    explicit PhysicsWorld(World& world);
+    ~PhysicsWorld() override;
+
+    Vector3 gravity() const { return gravity_; }
+    void SetGravity(const Vector3& g);
+    // What QueryTriggerInteraction::UseGlobal means: queries hit triggers unless this is off.
+    bool queriesHitTriggers = true;
+    // Solid contacts count as touching up to this gap (metres).
+    float contactOffset = 0.01f;
+    // Relative paths of assets (terrain heightmaps) are read under this folder only.
+    std::string assetRoot;
+
+    // The layer collision matrix: pairs of layers that neither collide nor trigger.
+    void IgnoreLayerCollision(int layerA, int layerB, bool ignore = true);
+    bool GetIgnoreLayerCollision(int layerA, int layerB) const;
+
+    // Queries. A direction need not be unit length. Colliders that contain the ray's origin are not
+    // hit, as the engine's queries behave.
+    static constexpr float kInfinity = std::numeric_limits<float>::infinity();
+    bool Raycast(const Vector3& origin, const Vector3& direction, RaycastHit& hit,
+                 float maxDistance = kInfinity, std::uint32_t layerMask = kDefaultRaycastLayers,
+                 QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+    bool Raycast(const Vector3& origin, const Vector3& direction, float maxDistance = kInfinity,
+                 std::uint32_t layerMask = kDefaultRaycastLayers,
+                 QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+    bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance = kInfinity,
+                 std::uint32_t layerMask = kDefaultRaycastLayers,
+                 QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+    // Every hit along the ray, nearest first.
+    std::vector<RaycastHit> RaycastAll(const Vector3& origin, const Vector3& direction,
+                                       float maxDistance = kInfinity,
+                                       std::uint32_t layerMask = kDefaultRaycastLayers,
+                                       QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+    // The first hit between two points.
+    bool Linecast(const Vector3& start, const Vector3& end, RaycastHit& hit,
+                  std::uint32_t layerMask = kDefaultRaycastLayers,
+                  QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+    bool Linecast(const Vector3& start, const Vector3& end, std::uint32_t layerMask = kDefaultRaycastLayers,
+                  QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+    // A sphere swept along the ray; colliders it overlaps at the start are not hit. `distance` is how
+    // far the sphere travelled, `point` where it touched.
+    bool SphereCast(const Vector3& origin, float radius, const Vector3& direction, RaycastHit& hit,
+                    float maxDistance = kInfinity, std::uint32_t layerMask = kDefaultRaycastLayers,
+                    QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+    // Colliders touching or inside the volume, in the order they were added to the world.
+    std::vector<Collider*> OverlapSphere(
+        const Vector3& center, float radius, std::uint32_t layerMask = kAllLayersMask,
+        QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+    std::vector<Collider*> OverlapBox(const Vector3& center, const Vector3& halfExtents,
+                                      const Quaternion& orientation = Quaternion::identity(),
+                                      std::uint32_t layerMask = kAllLayersMask,
+                                      QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+    static constexpr std::uint32_t kAllLayersMask = 0xFFFFFFFFu;
+
+    // Brings the simulation up to date with the transforms and fields now. Queries do this by
+    // themselves once per frame and after each step; call it after moving things within a frame
+    // when a query must see the move at once.
+    void SyncTransforms();
+
+    // Pairs touching after the last step (for tests and dumps).
+    int touchingPairCount() const { return static_cast<int>(touching_.size()); }
+    int colliderCount() const { return static_cast<int>(colliders_.size()); }
+    int bodyCount() const { return static_cast<int>(bodies_.size()); }
+
+    // Hooks.
+    void FixedStep(float dt) override;
+    void OnComponentDestroyed(Component& c) override;
+
+    // Called by the components as they are enabled and disabled.
+    void AddCollider(Collider& c);
+    void RemoveCollider(Collider& c);
+    void AddBody(Rigidbody& rb);
+    void RemoveBody(Rigidbody& rb);
+    void AddConstantForce(ConstantForce& cf);
+    void RemoveConstantForce(ConstantForce& cf);
+    // Quietly forgets a component that is being freed without being disabled (world teardown).
+    void Forget(Collider& c);
+    void Forget(Rigidbody& rb);
+
+    // Internal: the pair rule the broadphase asks (bodies, triggers, layer matrix).
+    bool ShouldPair(const btCollisionObject& a, const btCollisionObject& b) const;
+
+private:
+    enum class Phase { Enter, Stay, Exit };
+    // Two colliders touching; `a` is the one added to the world first.
+    struct PairRecord {
+        std::uint64_t key = 0;
+        Ref<Collider> a, b;
+        Ref<Rigidbody> bodyA, bodyB;
+        bool trigger = false;
+    };
+    // One contact to deliver: `forA` is what A's components receive (B's side), `forB` the reverse.
+    struct ContactEvent {
+        Phase phase = Phase::Stay;
+        bool trigger = false;
+        Ref<Collider> a, b;
+        Ref<Rigidbody> bodyA, bodyB;  // the bodies they moved with, caught when the event was made
+        Collision forA, forB;
+    };
+
+    // Sync (physics_world_sync.cpp).
+    void SyncIfStale();
+    void SyncBody(physics_detail::BodyState& b);
+    void SyncCollider(physics_detail::ColliderState& c);
+    void BuildCollider(physics_detail::ColliderState& c);
+    void RemoveColliderObject(physics_detail::ColliderState& c);
+    void RebuildCompound(physics_detail::BodyState& b);
+    void AddBodyObject(physics_detail::BodyState& b);
+    void RemoveBodyObject(physics_detail::BodyState& b);
+    void ReaddAll();
+    void WakeBodiesNear(const btCollisionObject& obj);
+    physics_detail::BodyState* FindBodyFor(const Transform& t) const;
+    void ApplyBodyInputs(physics_detail::BodyState& b, float dt);
+    void WriteBack(physics_detail::BodyState& b);
+
+    // Contacts (physics_world_contacts.cpp).
+    void GatherContacts();
+    void EndPairsOf(const physics_detail::ColliderState& c);
+    void Deliver(const std::vector<ContactEvent>& events);
+    void DeliverSide(const ContactEvent& e, Collider& self, Rigidbody* body, Collider& other,
+                     const Collision& c);
+    ContactEvent ExitEvent(const PairRecord& p) const;
+
+    // Queries (physics_world_queries.cpp).
+    struct RayCast {
+        Vector3 from, to;
+        float length = 0;
+        std::vector<RaycastHit> hits;
+    };
+    bool CastRay(const Vector3& origin, const Vector3& direction, float maxDistance, std::uint32_t layerMask,
+                 QueryTriggerInteraction triggers, bool all, RayCast& out);
+    bool HitsTriggers(QueryTriggerInteraction q) const;
+    RaycastHit MakeHit(Collider& c, const Vector3& point, const Vector3& normal, float distance) const;
+    std::vector<Collider*> Overlap(btCollisionShape& shape, const Vector3& center, const Quaternion& rotation,
+                                   std::uint32_t layerMask, QueryTriggerInteraction triggers);
+
+    World& world_;
+    Vector3 gravity_{0, -9.81f, 0};
+    std::array<std::uint32_t, 32> ignoredLayers_{};  // bit b of entry a: layers a and b never pair
+
+    std::unique_ptr<btCollisionConfiguration> config_;
+    std::unique_ptr<btCollisionDispatcher> dispatcher_;
+    std::unique_ptr<btBroadphaseInterface> broadphase_;
+    std::unique_ptr<btConstraintSolver> solver_;
+    std::unique_ptr<btDiscreteDynamicsWorld> dynamics_;
+    std::unique_ptr<physics_detail::PairFilter> pairFilter_;
+
+    // In the order they were added; the simulation sees them in this order, so runs repeat exactly.
+    std::vector<std::unique_ptr<physics_detail::ColliderState>> colliders_;
+    std::vector<std::unique_ptr<physics_detail::BodyState>> bodies_;
+    std::unordered_map<const Transform*, physics_detail::BodyState*> bodyByTransform_;
+    std::vector<Ref<ConstantForce>> constantForces_;
+    std::uint64_t nextId_ = 1;
+    bool structureDirty_ = true;  // something was added, removed or re-parented
+    bool readdAll_ = false;       // the layer matrix changed
+    std::int64_t syncedFrame_ = -1, syncedStep_ = -1;
+
+    std::vector<PairRecord> touching_;  // sorted by key
+    std::vector<ContactEvent> eventPool_;
+};
+
+}  // namespace pl

@@ -1,0 +1,297 @@
+#include "platform/script/script_runner.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/world.h"
+#include "platform/input/input.h"
+#include "platform/media/camera.h"
+#include "platform/scene/object_path.h"
+#include "platform/scene/scene_writer.h"
+#include "platform/ui/button.h"
+
+namespace pl {
+
+namespace {
+
+// Field values from a script line: references resolve at once against the world's objects.
+class LineFieldLoad final : public FieldLoadContext {
+public:
+    LineFieldLoad(World& world, std::function<void(const std::string&)> fail)
+        : world_(world), fail_(std::move(fail)) {}
+    [[noreturn]] void Fail(const std::string& reason) const override {
+        fail_((pointer.empty() ? "" : "at " + pointer + ": ") + reason);
+        throw std::logic_error("unreachable");  // fail_ throws
+    }
+    void ResolveObject(const std::string& path, std::function<void(GameObject&)> assign) override {
+        PathLookup found = FindUniquePath(world_.roots(), path);
+        if (!found.object) Fail(found.error);
+        assign(*found.object);
+    }
+
+private:
+    World& world_;
+    std::function<void(const std::string&)> fail_;
+};
+
+// Numbers match when they agree to single precision (fields are binary32); the rest exactly.
+bool Matches(const Json& actual, const Json& expected) {
+    if (actual.is_number() && expected.is_number()) {
+        const double a = actual.get<double>(), e = expected.get<double>();
+        return std::fabs(a - e) <= 1e-6 * std::max({1.0, std::fabs(a), std::fabs(e)});
+    }
+    if (actual.is_array() && expected.is_array()) {
+        if (actual.size() != expected.size()) return false;
+        for (size_t i = 0; i < actual.size(); ++i)
+            if (!Matches(actual[i], expected[i])) return false;
+        return true;
+    }
+    if (actual.is_object() && expected.is_object()) {
+        if (actual.size() != expected.size()) return false;
+        for (auto it = expected.begin(); it != expected.end(); ++it) {
+            auto a = actual.find(it.key());
+            if (a == actual.end() || !Matches(*a, it.value())) return false;
+        }
+        return true;
+    }
+    return actual == expected;
+}
+
+Json StoreValueJson(const StoreValue& v) {
+    if (auto* i = std::get_if<std::int32_t>(&v)) return *i;
+    if (auto* f = std::get_if<float>(&v)) return std::isfinite(*f) ? Json(*f) : Json(nullptr);
+    return std::get<std::string>(v);
+}
+
+const char* CommandName(ScriptOp op) {
+    switch (op) {
+        case ScriptOp::TapObject:
+            return "tap-object";
+        case ScriptOp::Press:
+            return "press";
+        case ScriptOp::Call:
+            return "call";
+        case ScriptOp::Event:
+            return "event";
+        case ScriptOp::Set:
+            return "set";
+        case ScriptOp::Expect:
+            return "expect";
+        case ScriptOp::DumpField:
+            return "dump field";
+        case ScriptOp::DumpObject:
+            return "dump object";
+        default:
+            return "script";
+    }
+}
+
+}  // namespace
+
+ScriptRunner::ScriptRunner(World& world, Script script, std::ostream& out, int fps)
+    : world_(world), script_(std::move(script)), out_(out), fps_(std::clamp(fps, 1, 1000)) {}
+
+void ScriptRunner::Fail(const std::string& reason) const {
+    throw ScriptError(script_.fileName(), line_, reason);
+}
+
+bool ScriptRunner::BeforeFrame() {
+    while (true) {
+        if (active_) {
+            if (frame_ < frames_) {
+                Step();
+                ++frame_;
+                return true;
+            }
+            active_ = nullptr;
+        }
+        if (next_ >= script_.commands().size()) return false;
+        const ScriptCommand& c = script_.commands()[next_++];
+        line_ = c.line;
+        try {
+            active_ = &c;
+            frames_ = 0;
+            Start(c);
+        } catch (const ScriptError&) {
+            throw;
+        } catch (const std::exception& e) {
+            // The game's own failures (a method that throws, a call by a name nothing has) name the line.
+            Fail(std::string(CommandName(c.op)) + ": " + e.what());
+        }
+    }
+}
+
+void ScriptRunner::RunToEnd() {
+    while (BeforeFrame()) world_.Frame(frameDt());
+}
+
+GameObject& ScriptRunner::Object(const std::string& path) const {
+    PathLookup found = FindUniquePath(world_.roots(), path);
+    if (!found.object) Fail(found.error);
+    return *found.object;
+}
+
+Component& ScriptRunner::ComponentOf(const std::string& path, const std::string& type) const {
+    GameObject& go = Object(path);
+    Component* c = go.FindComponent(type);
+    if (!c) Fail("'" + go.path() + "' has no " + type + " component");
+    return *c;
+}
+
+void ScriptRunner::StartTap(Vector2 at) {
+    from_ = to_ = at;
+    finger_ = 0;
+    frame_ = 0;
+    frames_ = 2;
+}
+
+void ScriptRunner::Start(const ScriptCommand& c) {
+    Input& input = world_.Service<Input>();
+    const auto& w = c.words;
+    const auto& n = c.numbers;
+    switch (c.op) {
+        case ScriptOp::Wait:
+            frame_ = 0;
+            frames_ = std::llround(static_cast<double>(n[0]) * fps_);
+            break;
+        case ScriptOp::Frames:
+            frame_ = 0;
+            frames_ = c.count;
+            break;
+        case ScriptOp::Drag:
+            from_ = {n[0], n[1]};
+            to_ = {n[2], n[3]};
+            finger_ = static_cast<int>(c.count);
+            frame_ = 0;
+            // Down, one move a frame over the seconds, up.
+            frames_ = std::max<std::int64_t>(1, std::llround(static_cast<double>(n[4]) * fps_)) + 2;
+            break;
+        case ScriptOp::Tap:
+            StartTap({n[0], n[1]});
+            break;
+        case ScriptOp::TapObject: {
+            GameObject& go = Object(w[0]);
+            const Camera* camera = Camera::main(world_);
+            if (!camera) Fail("tap-object: there is no main camera to see '" + go.path() + "' through");
+            const Vector3 at = camera->WorldToScreenPoint(go.transform().position());
+            if (at.z <= 0 || at.x < 0 || at.y < 0 || at.x > static_cast<float>(camera->pixelWidth()) ||
+                at.y > static_cast<float>(camera->pixelHeight()))
+                Fail("tap-object: '" + go.path() + "' is not on screen");
+            StartTap({at.x, at.y});
+            break;
+        }
+        case ScriptOp::Stick:
+            input.SetAxis("Horizontal", n[0]);
+            input.SetAxis("Vertical", n[1]);
+            break;
+        case ScriptOp::Touch: {
+            const int finger = static_cast<int>(c.count);
+            const Vector2 at{n[0], n[1]};
+            if (c.action == ScriptAction::Down)
+                input.TouchDown(finger, at);
+            else if (c.action == ScriptAction::Move)
+                input.TouchMove(finger, at);
+            else
+                input.TouchUp(finger, at);
+            break;
+        }
+        case ScriptOp::Key:
+        case ScriptOp::Button:
+            if (c.action == ScriptAction::Down)
+                input.ButtonDown(w[0]);
+            else
+                input.ButtonUp(w[0]);
+            break;
+        case ScriptOp::Press:
+            Press(Object(w[0]));
+            break;
+        case ScriptOp::Call:
+            ComponentOf(w[0], w[1]).CallMethod(w[2], c.hasArg ? MethodArg(w[3]) : MethodArg());
+            break;
+        case ScriptOp::Event:
+            Object(w[0]).SendMessage(w[1]);
+            break;
+        case ScriptOp::Set:
+            SetField(c);
+            break;
+        case ScriptOp::Expect:
+            ExpectField(c);
+            break;
+        case ScriptOp::Seed:
+            world_.random().Seed(c.seed);
+            break;
+        case ScriptOp::TimeScale:
+            world_.time().timeScale = n[0];
+            break;
+        case ScriptOp::DumpStore: {
+            Json dump = Json::object();
+            const std::string prefix = w.empty() ? "" : w[0];
+            for (const auto& [key, value] : world_.store().All())
+                if (key.compare(0, prefix.size(), prefix) == 0) dump[key] = StoreValueJson(value);
+            out_ << SceneWriter::Text(dump) << '\n';
+            break;
+        }
+        case ScriptOp::DumpField: {
+            Component& comp = ComponentOf(w[0], w[1]);
+            FieldSaveContext save;
+            out_ << SceneWriter::Text(comp.type()->FindField(w[2])->save(comp, save)) << '\n';
+            break;
+        }
+        case ScriptOp::DumpObject:
+            out_ << SceneWriter::Text(SceneWriter::WriteObject(Object(w[0]))) << '\n';
+            break;
+        case ScriptOp::Log:
+            world_.log().Notice("script", w[0]);
+            break;
+    }
+}
+
+void ScriptRunner::Step() {
+    if (active_ == nullptr ||
+        (active_->op != ScriptOp::Drag && active_->op != ScriptOp::Tap && active_->op != ScriptOp::TapObject))
+        return;
+    Input& input = world_.Service<Input>();
+    if (frame_ == 0) {
+        input.TouchDown(finger_, from_);
+    } else if (frame_ == frames_ - 1) {
+        input.TouchUp(finger_, to_);
+    } else {
+        const float t = static_cast<float>(frame_) / static_cast<float>(frames_ - 2);
+        input.TouchMove(finger_, from_ + (to_ - from_) * t);
+    }
+}
+
+void ScriptRunner::Press(GameObject& go) {
+    if (!go.activeInHierarchy()) Fail("press: '" + go.path() + "' is not active");
+    if (auto* button = go.GetComponent<Button>()) {
+        if (!button->Press()) Fail("press: the button at '" + go.path() + "' is disabled");
+        return;
+    }
+    // Without a Button, whatever answers OnClick on the object is pressed.
+    bool any = false;
+    for (const auto& comp : go.components()) any = any || comp->HasMethod("OnClick");
+    if (!any) Fail("press: '" + go.path() + "' has no button (nothing on it answers OnClick)");
+    go.SendMessage("OnClick");
+}
+
+void ScriptRunner::SetField(const ScriptCommand& c) {
+    Component& comp = ComponentOf(c.words[0], c.words[1]);
+    const FieldInfo* field = comp.type()->FindField(c.words[2]);
+    if (!field) Fail(c.words[1] + " has no field '" + c.words[2] + "'");
+    LineFieldLoad ctx(
+        world_, [&](const std::string& why) { Fail("set " + c.words[1] + "." + c.words[2] + ": " + why); });
+    field->load(comp, c.value, ctx);
+}
+
+void ScriptRunner::ExpectField(const ScriptCommand& c) {
+    Component& comp = ComponentOf(c.words[0], c.words[1]);
+    const FieldInfo* field = comp.type()->FindField(c.words[2]);
+    if (!field) Fail(c.words[1] + " has no field '" + c.words[2] + "'");
+    FieldSaveContext save;
+    const Json actual = field->save(comp, save);
+    if (!Matches(actual, c.value))
+        Fail("expect: " + c.words[0] + " " + c.words[1] + "." + c.words[2] + " is " +
+             SceneWriter::Text(actual) + ", expected " + SceneWriter::Text(c.value));
+}
+
+}  // namespace pl

@@ -1,0 +1,424 @@
+#pragma once
+// The player's animal: one per scene, on the object tagged "Player", reached as SimManager::curPlayer.
+// The object carries the models of every playable species under `modelHolder`; only the current
+// species' model is active, and SetDog switches between them. The class spans many features; its
+// fields are declared here whole, grouped by feature, and each feature's methods live in a file of
+// their own (player_controller_<feature>.cpp). The designer fields and by-name methods are
+// registered in player_controller_register.cpp.
+#include <array>
+#include <string>
+#include <vector>
+
+#include "platform/anim/animator.h"
+#include "platform/core/component.h"
+#include "platform/core/game_object.h"
+#include "platform/core/math.h"
+#include "platform/core/ref.h"
+#include "platform/core/transform.h"
+#include "platform/media/audio_source.h"
+#include "platform/media/camera.h"
+#include "platform/media/floating_text.h"
+#include "platform/media/grounder_ik.h"
+#include "platform/media/material.h"
+#include "platform/media/particle_system.h"
+#include "platform/media/renderer.h"
+#include "platform/media/smooth_look_at.h"
+#include "platform/physics/capsule_collider.h"
+#include "platform/physics/constant_force.h"
+#include "platform/physics/raycast_hit.h"
+#include "platform/physics/rigidbody.h"
+#include "platform/physics/sphere_collider.h"
+#include "platform/ui/label.h"
+#include "platform/ui/slider.h"
+#include "platform/ui/sprite.h"
+#include "platform/ui/tween_scale.h"
+#include "player/skill_button.h"
+#include "player/ui_joystick.h"
+
+class AnimalSoundsScript;  // the species' voice and steps
+class TouchFollowCamera;   // the third-person follow camera
+class WebManager;          // the web line of web-spinning species
+
+class PlayerController : public pl::Component {
+public:
+    PL_COMPONENT(PlayerController)
+
+    // A bone a look-at or a cinematic bends; element 0 of a species' list is its head.
+    struct BendableBones {
+        pl::Ref<pl::Transform> boneTransform;
+        pl::Vector3 boneBendAmount;
+        static void Describe(pl::RecordBuilder<BendableBones>& r) {
+            r.Field("boneTransform", &BendableBones::boneTransform);
+            r.Field("boneBendAmount", &BendableBones::boneBendAmount);
+        }
+    };
+
+    // The bones customisation scales.
+    struct SizeableBones {
+        pl::Ref<pl::Transform> tailTransform;
+        pl::Ref<pl::Transform> headTransform;
+        std::vector<pl::Ref<pl::Transform>> earTransforms;
+        std::vector<pl::Ref<pl::Transform>> pawTransforms;
+        std::vector<pl::Ref<pl::Transform>> snoutTransforms;
+        std::vector<pl::Ref<pl::Transform>> legTransforms;
+        static void Describe(pl::RecordBuilder<SizeableBones>& r) {
+            r.Field("tailTransform", &SizeableBones::tailTransform);
+            r.Field("headTransform", &SizeableBones::headTransform);
+            r.Field("earTransforms", &SizeableBones::earTransforms);
+            r.Field("pawTransforms", &SizeableBones::pawTransforms);
+            r.Field("snoutTransforms", &SizeableBones::snoutTransforms);
+            r.Field("legTransforms", &SizeableBones::legTransforms);
+        }
+    };
+
+    // Values of one species at one age (0 adult, 1 young, 2 baby).
+    struct AgeLevel {
+        std::string ageMesh;  // shown on the preview stage (adult entry only)
+        float maleScale = 1;
+        float femaleScale = 1;
+        pl::Vector2 camZoomMinMax{1, 4};
+        float runSpeed = 1;
+        float cameraOffsetY = 0.6f;
+        float swimColliderOffsetY = 0;  // also the swimming depth
+        float submergedColliderOffsetY = 1;
+        pl::Vector3 meshPosition;
+        float colliderLength = 0.5f;
+        float colliderRadius = 0.5f;
+        float audioPitch = 1;
+        static void Describe(pl::RecordBuilder<AgeLevel>& r) {
+            r.Field("ageMesh", &AgeLevel::ageMesh);
+            r.Field("maleScale", &AgeLevel::maleScale);
+            r.Field("femaleScale", &AgeLevel::femaleScale);
+            r.Field("camZoomMinMax", &AgeLevel::camZoomMinMax);
+            r.Field("runSpeed", &AgeLevel::runSpeed);
+            r.Field("cameraOffsetY", &AgeLevel::cameraOffsetY);
+            r.Field("swimColliderOffsetY", &AgeLevel::swimColliderOffsetY);
+            r.Field("submergedColliderOffsetY", &AgeLevel::submergedColliderOffsetY);
+            r.Field("meshPosition", &AgeLevel::meshPosition);
+            r.Field("colliderLength", &AgeLevel::colliderLength);
+            r.Field("colliderRadius", &AgeLevel::colliderRadius);
+            r.Field("audioPitch", &AgeLevel::audioPitch);
+        }
+    };
+
+    // One playable species, indexed by the species index.
+    struct PlayableAnimal {
+        std::string name;
+        pl::Ref<pl::Transform> animalTransform;  // the model's root, a child of modelHolder
+        pl::Ref<pl::Animator> animator;          // its object is the one shown for the species
+        pl::Ref<AnimalSoundsScript> animalsSounds;
+        std::vector<BendableBones> animalsBendableBones;
+        SizeableBones animalsSizeBones;
+        pl::Ref<pl::Transform> mouthTreatPosition;
+        pl::Ref<pl::Transform> legTreatPosition;
+        pl::Ref<pl::Renderer> dogRenderer;
+        pl::Ref<pl::Material> dogMaterial;
+        pl::Ref<pl::Transform> povTransform;
+        float healthModifier = 1;
+        float attackModifier = 1;
+        float jumpModifier = 1;
+        bool canWalk = true;
+        bool canFly = true;
+        bool canSwim = true;
+        bool canSwimUnderwater = true;
+        bool canJump = true;
+        bool canHang = false;
+        bool canClimb = false;
+        bool isCarnivore = true;
+        bool eatsPlants = false;
+        bool eatsFruit = false;
+        bool eatsNuts = false;
+        bool canKnockThingsDown = false;
+        int treatIndex = 0;
+        bool doesLayEggs = false;
+        bool keepGrounded = true;
+        bool knockbackPounce = false;
+        std::vector<bool> denIndexes;  // per den index: the species uses that den
+        float rigidbodyMass = 1;
+        float rigidbodyDrag = 0;
+        float previewScale = 0.02f;
+        pl::Vector3 previewOffset;
+        std::vector<AgeLevel> ageLevels;
+        static void Describe(pl::RecordBuilder<PlayableAnimal>& r);
+    };
+
+    // --- own components ---
+    pl::Ref<pl::Transform> myTransform;
+    pl::Ref<pl::Rigidbody> myRigidbody;
+    pl::Ref<pl::AudioSource> myAudio;
+    pl::Ref<pl::Transform> modelHolder;
+    pl::Ref<pl::CapsuleCollider> bodyCollider;
+    pl::Ref<pl::ConstantForce> extraGravityForce;
+    pl::Ref<pl::Transform> rayPosition;
+    pl::Ref<pl::Transform> climbRayPosition;
+    pl::Ref<UIJoystick> fullJoystick;
+    pl::Ref<pl::GrounderIK> myGrounder;
+    pl::Ref<pl::GameObject> levelUpParticleEffect;
+    std::string shader1;                             // opaque body shader; empty until looked up
+    std::string shader2;                             // transparent body shader
+    std::vector<pl::Vector3> genderColorDifference;  // RGB taken off the tint, by gender
+
+    // --- species and looks ---
+    std::vector<PlayableAnimal> myPlayableAnimals;
+    PlayableAnimal animal;  // the current entry, copied in by SetDog
+    int curAnimalIndex = 0;
+    int curAgeIndex = 0;
+    int genderIndex = 0;  // 0 male, 1 female
+    int curColorIndex = 0;
+    int curColorManeIndex = 0;
+    float heightMultiplier = 1;
+    pl::Ref<pl::Animator> myAnimator;
+    std::string swimSoundClip;
+    std::string splashSoundClip;
+
+    // --- stats ---
+    int curLevel = 1;
+    int attackDamage = 3;
+    float attackDamageModifier = 1;
+    float attackSpeedModifier = 1;
+    float runSpeedModifier = 1;
+    float critChanceModifier = 1;
+    float dogSpeed = 1;
+    float forceMultiplier = 1;
+    bool lifeStealActive = false;
+    int lifeStealEffectStrength = 0;
+
+    // --- rage and stealth stats ---
+    float rabidAttackModifier = 1;
+    float nonRageAtkModifier = 1;
+    float nonRageAtkSpeedModifier = 1;
+    float nonRageRunSpeedModifier = 1;
+
+    // --- action gates ---
+    bool canAct = true;
+    bool canMove = true;
+    bool canAttack = true;
+    bool canAttack2 = true;
+    bool canJump = true;
+    bool canRoar = true;
+    bool canGrowl = true;
+    bool canPee = true;
+    bool canGoStealth = true;
+    bool canGrab = true;
+    bool isAlive = true;
+
+    // --- movement ---
+    float forceAmount = 0;
+    float rotateAmount = 0;
+    float tempForce = 0;
+    float curAngle = 0;
+    bool isGrounded = true;
+    bool isClimbing = false;
+    bool isWalking = false;
+    bool isRunning = false;
+    bool isLaying = false;
+    bool isTouchRotating = false;
+    std::string curGroundTag = "Ground";
+    int groundLayers = 0;
+    pl::RaycastHit hit;  // the last ground ray hit
+    float rayLength = 2;
+    pl::Vector3 gustForces;
+    pl::Ref<pl::TweenScale> runButtonScale;
+    bool isRunButtonShown = true;
+    pl::Ref<pl::GameObject> jumpButton;
+    pl::Ref<SkillButton> jumpCooldownSprite;
+    pl::Ref<pl::ParticleSystem> runWaterParticles;
+    pl::Ref<pl::ParticleSystem> splashParticles;
+    pl::Ref<pl::ParticleSystem> startFastSwimParticle;
+
+    // --- camera ---
+    pl::Ref<TouchFollowCamera> myCamController;
+    pl::Ref<pl::Camera> playerCamera;
+    pl::Ref<pl::Transform> camTransform;
+    pl::Ref<pl::SmoothLookAt> camLookScript;
+    pl::Ref<pl::Transform> cameraPanSpot;
+    float targetCamFOV = 35;
+    bool cameraIsLocked = true;
+    bool isPOV = false;
+
+    // --- combat ---
+    pl::Ref<pl::CapsuleCollider> mouthCollider;
+    pl::Ref<pl::SphereCollider> swipeCollider;
+    bool lockedOnEnemy = false;
+    bool enemyIsAttacking = false;
+    bool forceCrit = false;
+    bool isRiding = false;
+    bool isChalleningMate = false;
+    pl::Ref<pl::Transform> curTarget;
+    pl::Ref<pl::GameObject> toggleEnemyButton;
+    pl::Ref<pl::GameObject> tempPounceObject;
+    pl::Ref<pl::GameObject> perfectPounceEffect;
+    pl::Ref<pl::FloatingText> floatingTextEmitter;  // damage and healing numbers above the player
+
+    // --- hold actions ---
+    pl::Ref<pl::Transform> dig_GUITransform;
+    pl::Ref<pl::GameObject> eatButton;
+    pl::Ref<pl::GameObject> digButton;
+    pl::Ref<pl::GameObject> rockSmashButton;
+    pl::Ref<pl::GameObject> geyserInteractButton;
+    pl::Ref<pl::GameObject> fireInteractButton;
+    pl::Ref<pl::Slider> eatSlider;
+    pl::Ref<pl::Slider> digSlider;
+    pl::Ref<pl::Slider> drinkSlider;
+    pl::Ref<pl::Slider> rockSmashSlider;
+    pl::Ref<pl::Label> digLabel;
+    pl::Ref<pl::Sprite> digIcon;
+    pl::Ref<pl::SphereCollider> eatCollider;
+    pl::Ref<pl::GameObject> digParticleObject;
+    pl::Ref<pl::AudioSource> diggingLoop;
+    pl::Ref<pl::GameObject> curObjectToEat;
+    pl::Ref<pl::GameObject> curDigObject;
+    pl::Ref<pl::GameObject> curBreakObject;
+    pl::Ref<pl::GameObject> curGeyserObject;
+    pl::Ref<pl::GameObject> curFireObject;
+    float eatCompletionAmount = 0;
+    float digCompletionAmount = 0;
+    float drinkCompletionAmount = 0;
+    float breakCompletionAmount = 0;
+    bool isEating = false;
+    bool isDigging = false;
+    bool isDrinking = false;
+    bool isBreaking = false;
+
+    // --- carrying and hazards ---
+    pl::Ref<pl::GameObject> curPrey;
+    bool carryingPrey = false;
+    bool isDragging = false;
+    bool isCarryingObject = false;
+    pl::Ref<pl::GameObject> curCarryObject;
+    std::string curCarryObjectTag;
+    bool isBurning = false;
+    bool isFreezing = false;
+
+    // --- water, flight and web ---
+    pl::Ref<pl::SphereCollider> swimCollider;
+    pl::Ref<pl::SphereCollider> submergedCollider;
+    bool isSwimming = false;
+    bool isSubmergedInWater = false;
+    bool isInWater = false;
+    float curWaterHeight = 0;
+    pl::Ref<pl::GameObject> wakeParticles;
+    bool isFlying = false;
+    bool isFlyingUp = false;
+    bool isFlyingDown = false;
+    bool canGetGrounded = false;
+    pl::Ref<pl::GameObject> landButton;
+    pl::Ref<pl::GameObject> takeFlightButton;
+    pl::Ref<pl::GameObject> flyUpButton;
+    pl::Ref<pl::GameObject> flyDownButton;
+    pl::Ref<pl::GameObject> flyModeIcon;
+    pl::Ref<pl::AudioSource> wooshSoundSource;
+    pl::Ref<WebManager> myWebManager;
+    int webShootMask = 0;
+
+    // --- skills ---
+    int ability1Level = 0;
+    int ability2Level = 0;
+    int ability3Level = 0;
+    std::array<pl::Ref<SkillButton>, 3> ability1CooldownSprites{};  // element k: ability k+1 of the tree
+    std::array<pl::Ref<SkillButton>, 3> ability2CooldownSprites{};
+    std::array<pl::Ref<SkillButton>, 3> ability3CooldownSprites{};
+    bool isStealthed = false;
+    pl::Ref<pl::GameObject> stealthParticles;
+    std::string stealthSound;
+    pl::Ref<pl::AudioSource> abilityAudiosource;
+    bool spikeyFurActive = false;
+    bool sharpFangsActive = false;
+    bool autoDodgeEnabled = false;
+    bool ability3_2IsActive = false;
+    bool isTracking = false;
+    bool isEnraged = false;
+
+    // --- voice and social ---
+    pl::Ref<pl::SphereCollider> roarCollider;
+    pl::Ref<pl::SphereCollider> peeCollider;
+    std::string peeSoundClip;
+    pl::Ref<pl::GameObject> peeParticleEffect;  // the scent-marking effect
+    pl::Ref<SkillButton> barkCooldownSprite;
+    pl::Ref<pl::TweenScale> soundsScaleTween;
+    bool soundPanelActive = false;
+
+    // --- stored for the scene, read by nothing else ---
+    int curElementIndex = 0;
+    bool isDualJoysticks = false;
+
+    // ===== set-up and species (player_controller.cpp) =====
+    void Awake() override;
+    void Start() override;
+    // Third-person view.
+    void FreeCamera();
+    // Makes the species the player's body with those looks. Saved indexes out of range fall back
+    // to entry 0. The pack ID is not read.
+    void SetDog(int animalIndex, int ageIndex, int gender, int colorIndex, const std::string& texture,
+                int maneIndex, const std::string& maneMesh, int packId);
+    void SetMale(int packId);
+    void SetFemale(int packId);
+    void SetElementIndex(int index) { curElementIndex = index; }
+    void SetDualJoysticks(bool on) { isDualJoysticks = on; }
+
+    // Preview and species getters (species chooser, other features).
+    const std::string& GetAnimalName() const { return animal.name; }
+    std::string GetAnimalName(int i) const;
+    pl::Material* GetAnimalMaterial(int i) const;
+    float GetAnimalSize(int i) const;
+    pl::Vector3 GetAnimalOffset(int i) const;
+    std::string GetAnimalMesh(int i) const;
+    pl::GameObject* GetAnimalObject(int i);
+    float GetAnimalCameraHeight() const;
+    pl::Transform* GetHeadTransform() const;
+    int GetAnimalTreatIndex() const { return animal.treatIndex; }
+    const std::vector<bool>& GetAnimalDenList() const { return animal.denIndexes; }
+    bool GetIsHanger() const { return animal.canHang; }
+    bool GetIsEggLayer() const { return animal.doesLayEggs; }
+    bool GetCanFly() const { return animal.canFly; }
+    bool GetIsCarnivore() const { return animal.isCarnivore; }
+    float GetHealthMod() const { return animal.healthModifier; }
+    bool GetAnimalIsAlive() const { return isAlive; }
+    bool GetIsWalking() const { return isWalking; }
+    // 0..2: how loud the player's movement is to animals.
+    float GetCurrentPlayerSpeed() const { return isRunning ? tempForce : tempForce / 2; }
+
+    // ===== looks (player_controller_looks.cpp) =====
+    void SetColor(int colorIndex, const std::string& texture);
+    void SetManeColor(int maneIndex, const std::string& maneMesh);
+    void SetTailSize(float size);
+    void SetHeadSize(float size);
+    void SetEarSize(float size);
+    void SetSnoutSize(float size);
+    void SetPawSize(float size);
+    void SetHeightSize(float size);
+    void SetTinting(const pl::Color& color);
+    void SetPitch(float pitch);
+    void SetNormalMat();
+    void SetHeatMat(pl::Material* heatMaterial);
+
+    // ===== stats (player_controller_stats.cpp) =====
+    void SetStatsForLevel(int level);
+    void CalculateRunSpeed();
+    void CalculateAttackDamage();
+    void UpdateStatBoosters(int stat1, int stat2, int stat3, int stat4);
+    void SetAttackDamageModifier(float level, float divider);
+    void SetRunSpeedModifier(float level, float divider);
+    void SetAttackSpeed(float level, float divider);
+    void SetCritChance(float level, float divider);
+    void SetLifeSteal(bool on, int strength);
+    void SetAbilityLevels(int skill1Level, int skill2Level, int skill3Level);
+    void LeveledUp();
+    void ShutOffLevelUpParticles();
+
+    // The methods of locomotion, combat, detectors and hold actions, carrying, swimming and web,
+    // abilities and the voice are declared here by the features that build them.
+
+    static void Register(pl::TypeBuilder<PlayerController>& t);
+
+private:
+    // The current species' values at the current age, or none when the scene gives none.
+    const AgeLevel* CurrentAgeLevel() const;
+    // Roster entry i, or none.
+    const PlayableAnimal* Entry(int i) const;
+    // A species, age or gender index from the save, brought into 0..count-1 (0 when it is not).
+    int CheckedIndex(const char* what, int index, size_t count);
+    // The species' own running speed at its age, with the skill-tree-2 bonus.
+    float NormalRunSpeed() const;
+    void ApplyGender(int gender);
+};
