@@ -1,8 +1,10 @@
-// The packlife command: `packlife run` plays the world headless (see run_options.cpp for the flags).
+// The packlife command: `packlife run` plays the world headless (see run_options.cpp for the flags),
+// `packlife play` in a window (play_options.cpp).
 #include <iostream>
 #include <string>
 #include <vector>
 
+#include "app/play_command.h"
 #include "app/run_options.h"
 #include "app/run_session.h"
 
@@ -16,6 +18,7 @@ int main(int argc, char** argv) {
         std::cout << MainHelp();
         return 0;
     }
+    if (args[0] == "play") return PlayCommand({args.begin() + 1, args.end()}, std::cout, std::cerr);
     if (args[0] != "run") {
         std::cerr << "packlife: unknown command '" << args[0] << "' (try packlife --help)\n";
         return 2;

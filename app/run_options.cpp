@@ -72,6 +72,7 @@ std::string MainHelp() {
            "\n"
            "usage:\n"
            "  packlife run [flags]     play the default world (see packlife run --help)\n"
+           "  packlife play [flags]    play it in a window (see packlife play --help)\n"
            "  packlife --help          show this text\n"
            "\n"
            "Exit status: 0 when the run went well, 1 when it failed while playing (a scene file, the\n"

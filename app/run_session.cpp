@@ -8,11 +8,18 @@
 
 #include "core/game_types.h"
 #include "platform/core/world.h"
+#include "platform/resources/resources.h"
 #include "platform/scene/scene_catalog.h"
 #include "platform/scene/scene_error.h"
 #include "platform/script/script_runner.h"
 #include "platform/store/sqlite_store.h"
 #include "platform/store/store_path.h"
+
+std::string AssetPath(const std::string& relative) {
+    const std::string built = std::string(PACKLIFE_ASSETS_DIR) + "/" + relative;
+    // A copy of the game moved away from its source tree looks beside the working folder.
+    return std::filesystem::exists(built) ? built : "assets/" + relative;
+}
 
 namespace {
 
@@ -20,12 +27,6 @@ std::string Clock(double seconds) {
     char buf[32];
     std::snprintf(buf, sizeof buf, "[%.1fs]", seconds);
     return buf;
-}
-
-std::string DefaultScenePath() {
-    const std::string built = std::string(PACKLIFE_ASSETS_DIR) + "/scenes/world.json";
-    // A copy of the game moved away from its source tree looks beside the working folder.
-    return std::filesystem::exists(built) ? built : "assets/scenes/world.json";
 }
 
 void PrintLogEntries(pl::World& world, bool quiet, std::ostream& out, std::ostream& err) {
@@ -48,7 +49,7 @@ void PrintLogEntries(pl::World& world, bool quiet, std::ostream& out, std::ostre
 
 }  // namespace
 
-int RunSession(const RunOptions& o, std::ostream& out, std::ostream& err) {
+int RunSession(const RunOptions& o, std::ostream& out, std::ostream& err, SessionHost* host) {
     pl::World world;
     RegisterGameTypes(world.types());
 
@@ -84,21 +85,26 @@ int RunSession(const RunOptions& o, std::ostream& out, std::ostream& err) {
     std::unique_ptr<pl::ScriptRunner> runner;
     const std::int64_t frames = std::llround(o.seconds * o.fps);
     try {
+        world.Service<pl::Resources>().LoadTable(AssetPath("resources.json"));
         auto& scenes = world.Service<pl::SceneCatalog>();
-        scenes.SetScene(0, o.scene.empty() ? DefaultScenePath() : o.scene);
+        scenes.SetScene(0, o.scene.empty() ? AssetPath("scenes/world.json") : o.scene);
         scenes.Load(0);
         if (script) runner = std::make_unique<pl::ScriptRunner>(world, std::move(*script), out, o.fps);
 
-        bool scripted = runner != nullptr;
-        for (std::int64_t i = 0; i < frames; ++i) {
-            if (scripted) scripted = runner->BeforeFrame();
-            world.Frame(dt);
-            // The error itself is already printed from the log.
-            if (!scenes.lastError().empty()) return 1;
+        if (host) {
+            if (const int status = host->Play(world, runner.get(), out, err)) return status;
+        } else {
+            bool scripted = runner != nullptr;
+            for (std::int64_t i = 0; i < frames; ++i) {
+                if (scripted) scripted = runner->BeforeFrame();
+                world.Frame(dt);
+                // The error itself is already printed from the log.
+                if (!scenes.lastError().empty()) return 1;
+            }
+            if (runner && !runner->finished())
+                err << "packlife: the run ended before the script did (it was at line " << runner->line()
+                    << ")\n";
         }
-        if (runner && !runner->finished())
-            err << "packlife: the run ended before the script did (it was at line " << runner->line()
-                << ")\n";
     } catch (const pl::SceneError& e) {
         err << "packlife: " << e.what() << '\n';
         return 1;

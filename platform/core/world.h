@@ -119,9 +119,12 @@ class World {
     void Awaken(Component& c);
     void RefreshActive(GameObject& go, bool parentActive);
     void SortServices();
+    // Walks a copy: a hook may create another service.
     template <class F>
     void ForEachService(F&& f) {
-        for (auto* s : serviceOrder_) f(*s);
+        if (serviceOrder_.empty()) return;
+        const std::vector<WorldService*> order = serviceOrder_;
+        for (auto* s : order) f(*s);
     }
     bool Runs(const Component& c) const;
 

@@ -1,7 +1,9 @@
 #include "platform/script/script_runner.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <cstdlib>
 
 #include "platform/core/world.h"
 #include "platform/input/input.h"
@@ -59,7 +61,13 @@ bool Matches(const Json& actual, const Json& expected) {
 
 Json StoreValueJson(const StoreValue& v) {
     if (auto* i = std::get_if<std::int32_t>(&v)) return *i;
-    if (auto* f = std::get_if<float>(&v)) return std::isfinite(*f) ? Json(*f) : Json(nullptr);
+    if (auto* f = std::get_if<float>(&v)) {
+        if (!std::isfinite(*f)) return nullptr;
+        // The shortest text that reads back as the same float: 0.1, not 0.10000000149011612.
+        char buf[32];
+        auto r = std::to_chars(buf, buf + sizeof buf, *f);
+        return std::strtod(std::string(buf, r.ptr).c_str(), nullptr);
+    }
     return std::get<std::string>(v);
 }
 

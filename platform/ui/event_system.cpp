@@ -39,7 +39,8 @@ Widget* EventSystem::WidgetAt(Vector2 p) const {
         const UiFrame f = ChildFrame(item.parent, *item.t);
         if (f.culled) continue;
         Widget* w = WidgetOf(go);
-        if (w && w->enabled() && !f.rect.empty() && f.rect.Contains(p) && f.clip.Contains(p) && w->takesPointer()) {
+        if (w && w->enabled() && !f.rect.empty() && f.rect.Contains(p) && f.clip.Contains(p) &&
+            w->takesPointer()) {
             std::tuple<int, int, int> key{f.panelDepth, w->depth, order};
             if (!best || key > bestKey) {
                 best = w;
@@ -58,9 +59,11 @@ bool EventSystem::IsFingerOnWidget(int fingerId) const {
     // Not dispatched yet (asked before this frame's events ran): test where it came down.
     const auto* in = world_.FindService<Input>();
     if (!in) return false;
-    if (fingerId == kMouseId) return in->touchCount() == 0 && in->GetMouseButtonDown(0) && IsOverWidget(in->mousePosition());
+    if (fingerId == kMouseId)
+        return in->touchCount() == 0 && in->GetMouseButtonDown(0) && IsOverWidget(in->mousePosition());
     for (const Touch& t : in->touches())
-        if (t.fingerId == fingerId && t.phase == TouchPhase::Began) return IsOverWidget(t.position - t.deltaPosition);
+        if (t.fingerId == fingerId && t.phase == TouchPhase::Began)
+            return IsOverWidget(t.position - t.deltaPosition);
     return false;
 }
 

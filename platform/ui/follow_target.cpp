@@ -30,7 +30,9 @@ void FollowTarget::Cull(bool on) {
     if (Widget* w = WidgetOf(gameObject())) w->SetCulled(on);
 }
 
-void FollowTarget::OnDisable() { Cull(false); }
+void FollowTarget::OnDisable() {
+    Cull(false);
+}
 
 void FollowTarget::Register(TypeBuilder<FollowTarget>& t) {
     t.Field("target", &FollowTarget::target);

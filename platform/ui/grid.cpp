@@ -16,7 +16,9 @@ void Grid::Update() {
     if (dirty_ || cells != laidOut_) Lay(cells);
 }
 
-void Grid::RepositionNow() { Lay(Placed()); }
+void Grid::RepositionNow() {
+    Lay(Placed());
+}
 
 void Grid::Lay(const std::vector<Ref<Transform>>& cells) {
     dirty_ = false;

@@ -11,7 +11,8 @@ Component& MethodBinding::Resolve() const {
         Component* c = go->FindComponent(component);
         if (!c) throw EngineError("binding of '" + method + "': '" + go->path() + "' has no " + component);
         if (!c->HasMethod(method))
-            throw EngineError("binding: " + component + " on '" + go->path() + "' has no method named '" + method + "'");
+            throw EngineError("binding: " + component + " on '" + go->path() + "' has no method named '" +
+                              method + "'");
         return *c;
     }
     for (const auto& c : go->components())

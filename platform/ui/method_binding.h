@@ -13,7 +13,7 @@ struct MethodBinding {
     Ref<GameObject> target;
     std::string component;  // type name; empty: the first component with the method
     std::string method;
-    std::string argument;   // text, converted to what the method takes; empty: the event's own value
+    std::string argument;  // text, converted to what the method takes; empty: the event's own value
 
     bool isSet() const { return !method.empty(); }
     // The component the call goes to; throws EngineError when the target or the method is missing.

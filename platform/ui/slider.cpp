@@ -12,7 +12,8 @@ namespace pl {
 void Slider::SetValue(float v) {
     if (!std::isfinite(v)) return;
     v = Mathf::Clamp01(v);
-    if (numberOfSteps > 1) v = std::round(v * static_cast<float>(numberOfSteps - 1)) / static_cast<float>(numberOfSteps - 1);
+    if (numberOfSteps > 1)
+        v = std::round(v * static_cast<float>(numberOfSteps - 1)) / static_cast<float>(numberOfSteps - 1);
     if (v == value_) return;
     value_ = v;
     ShowValue();
@@ -43,10 +44,18 @@ void Slider::FollowPointer() {
     const ScreenRect r = w->screenRect();
     const Vector2 p = world().Service<EventSystem>().lastTouchPosition();
     switch (direction) {
-        case SliderDirection::LeftToRight: SetValue(Mathf::InverseLerp(r.min.x, r.max.x, p.x)); break;
-        case SliderDirection::RightToLeft: SetValue(Mathf::InverseLerp(r.max.x, r.min.x, p.x)); break;
-        case SliderDirection::BottomToTop: SetValue(Mathf::InverseLerp(r.min.y, r.max.y, p.y)); break;
-        case SliderDirection::TopToBottom: SetValue(Mathf::InverseLerp(r.max.y, r.min.y, p.y)); break;
+        case SliderDirection::LeftToRight:
+            SetValue(Mathf::InverseLerp(r.min.x, r.max.x, p.x));
+            break;
+        case SliderDirection::RightToLeft:
+            SetValue(Mathf::InverseLerp(r.max.x, r.min.x, p.x));
+            break;
+        case SliderDirection::BottomToTop:
+            SetValue(Mathf::InverseLerp(r.min.y, r.max.y, p.y));
+            break;
+        case SliderDirection::TopToBottom:
+            SetValue(Mathf::InverseLerp(r.max.y, r.min.y, p.y));
+            break;
     }
 }
 

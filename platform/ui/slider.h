@@ -19,7 +19,7 @@ public:
 
     Ref<Sprite> foreground;  // its fill amount shows the value
     SliderDirection direction = SliderDirection::LeftToRight;
-    int numberOfSteps = 0;   // 2 or more: the value snaps to that many evenly spaced steps
+    int numberOfSteps = 0;  // 2 or more: the value snaps to that many evenly spaced steps
     bool interactive = false;
     MethodBinding onChange;
 

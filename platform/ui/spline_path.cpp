@@ -45,21 +45,25 @@ std::vector<Vector3> SplinePath::WorldPoints() const {
     return out;
 }
 
-Vector3 SplinePath::CatmullRom(const Vector3& p0, const Vector3& p1, const Vector3& p2, const Vector3& p3, float u) {
+Vector3 SplinePath::CatmullRom(const Vector3& p0, const Vector3& p1, const Vector3& p2, const Vector3& p3,
+                               float u) {
     const float u2 = u * u, u3 = u2 * u;
     return (p1 * 2.0f + (p2 - p0) * u + (p0 * 2.0f - p1 * 5.0f + p2 * 4.0f - p3) * u2 +
             (p1 * 3.0f - p0 - p2 * 3.0f + p3) * u3) *
            0.5f;
 }
 
-Vector3 SplinePath::Bezier(const Vector3& p0, const Vector3& p1, const Vector3& p2, const Vector3& p3, float t) {
+Vector3 SplinePath::Bezier(const Vector3& p0, const Vector3& p1, const Vector3& p2, const Vector3& p3,
+                           float t) {
     const float v = 1.0f - t;
     return p0 * (v * v * v) + p1 * (3.0f * v * v * t) + p2 * (3.0f * v * t * t) + p3 * (t * t * t);
 }
 
-Vector3 SplinePath::BezierTangent(const Vector3& p0, const Vector3& p1, const Vector3& p2, const Vector3& p3, float t) {
+Vector3 SplinePath::BezierTangent(const Vector3& p0, const Vector3& p1, const Vector3& p2, const Vector3& p3,
+                                  float t) {
     const float v = 1.0f - t;
-    return ((p1 - p0) * (3.0f * v * v) + (p2 - p1) * (6.0f * v * t) + (p3 - p2) * (3.0f * t * t)).normalized();
+    return ((p1 - p0) * (3.0f * v * v) + (p2 - p1) * (6.0f * v * t) + (p3 - p2) * (3.0f * t * t))
+        .normalized();
 }
 
 void SplinePath::Sample(std::vector<Vector3>& samples, std::vector<float>& lengths) const {

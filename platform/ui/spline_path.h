@@ -27,9 +27,12 @@ public:
     Vector3 PointAt(float t) const { return Evaluate(t); }
     float Length() const;
 
-    static Vector3 CatmullRom(const Vector3& p0, const Vector3& p1, const Vector3& p2, const Vector3& p3, float u);
-    static Vector3 Bezier(const Vector3& p0, const Vector3& p1, const Vector3& p2, const Vector3& p3, float t);
-    static Vector3 BezierTangent(const Vector3& p0, const Vector3& p1, const Vector3& p2, const Vector3& p3, float t);
+    static Vector3 CatmullRom(const Vector3& p0, const Vector3& p1, const Vector3& p2, const Vector3& p3,
+                              float u);
+    static Vector3 Bezier(const Vector3& p0, const Vector3& p1, const Vector3& p2, const Vector3& p3,
+                          float t);
+    static Vector3 BezierTangent(const Vector3& p0, const Vector3& p1, const Vector3& p2, const Vector3& p3,
+                                 float t);
 
     static void Register(TypeBuilder<SplinePath>& t);
 

@@ -41,7 +41,8 @@ Tween& Tween::OnComplete(std::function<void()> f) {
 
 Tween& Tween::OnCompleteCall(Component& c, const std::string& method) {
     if (!c.HasMethod(method))
-        throw EngineError("tween completion: " + std::string(c.typeName()) + " has no method named '" + method + "'");
+        throw EngineError("tween completion: " + std::string(c.typeName()) + " has no method named '" +
+                          method + "'");
     Ref<Component> target(&c);
     return OnComplete([target, method] {
         if (Component* t = target.get()) t->CallMethod(method);

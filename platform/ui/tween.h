@@ -29,8 +29,8 @@ enum class TweenProperty { None, Position, Rotation, Scale, Alpha, Color };
 namespace detail {
 struct TweenState {
     std::uint64_t id = 0;
-    Ref<Object> owner;               // Cancel(owner) ends it
-    Ref<GameObject> target;          // object-bound tweens
+    Ref<Object> owner;       // Cancel(owner) ends it
+    Ref<GameObject> target;  // object-bound tweens
     TweenProperty property = TweenProperty::None;
     std::vector<Ref<Object>> needs;  // the tween is dropped once any of these is gone
     TweenTimeline timeline;
@@ -40,8 +40,8 @@ struct TweenState {
     bool listed = false;    // in the service's list (it may stay there inactive until the frame's end)
     bool captured = false;  // starting values taken
     std::int64_t startFrame = -1;
-    std::function<void()> begin;         // takes the starting values
-    std::function<void(float)> apply;    // eased factor -> the property or the value
+    std::function<void()> begin;       // takes the starting values
+    std::function<void(float)> apply;  // eased factor -> the property or the value
     std::function<void(float)> onUpdate;
     std::function<void()> onComplete;
 };

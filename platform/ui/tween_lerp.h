@@ -4,8 +4,14 @@
 
 namespace pl {
 
-inline float TweenLerp(float a, float b, float t) { return Mathf::LerpUnclamped(a, b, t); }
-inline Vector3 TweenLerp(const Vector3& a, const Vector3& b, float t) { return Vector3::LerpUnclamped(a, b, t); }
-inline Color TweenLerp(const Color& a, const Color& b, float t) { return a + (b - a) * t; }
+inline float TweenLerp(float a, float b, float t) {
+    return Mathf::LerpUnclamped(a, b, t);
+}
+inline Vector3 TweenLerp(const Vector3& a, const Vector3& b, float t) {
+    return Vector3::LerpUnclamped(a, b, t);
+}
+inline Color TweenLerp(const Color& a, const Color& b, float t) {
+    return a + (b - a) * t;
+}
 
 }  // namespace pl

@@ -32,8 +32,8 @@ void Face(Transform& t, const Vector3& direction) {
 }
 }  // namespace
 
-std::shared_ptr<detail::TweenState> TweenSystem::NewState(Object& owner, GameObject* target, TweenProperty property,
-                                                          float duration) {
+std::shared_ptr<detail::TweenState> TweenSystem::NewState(Object& owner, GameObject* target,
+                                                          TweenProperty property, float duration) {
     auto s = std::make_shared<detail::TweenState>();
     s->id = nextId_++;
     s->owner = Ref<Object>(&owner);
@@ -56,7 +56,8 @@ void TweenSystem::Register(const std::shared_ptr<detail::TweenState>& s) {
     if (!Alive(*s)) return;
     if (s->property != TweenProperty::None) {
         for (auto& r : running_)
-            if (r != s && r->active && r->property == s->property && r->target == s->target) r->active = false;
+            if (r != s && r->active && r->property == s->property && r->target == s->target)
+                r->active = false;
     }
     s->active = true;
     s->startFrame = world_.time().frameCount();
@@ -124,7 +125,8 @@ void TweenSystem::Frame(float) {
 
 // --- starting tweens -------------------------------------------------------------------------
 
-Tween TweenSystem::Value(Object& owner, float from, float to, float duration, std::function<void(float)> onValue) {
+Tween TweenSystem::Value(Object& owner, float from, float to, float duration,
+                         std::function<void(float)> onValue) {
     auto s = NewState(owner, nullptr, TweenProperty::None, duration);
     BindValue(*s, from, to, std::move(onValue));
     return Start(std::move(s));
@@ -145,11 +147,12 @@ Tween TweenSystem::Value(Object& owner, const Color& from, const Color& to, floa
 }
 
 template <class Get, class Set>
-Tween TweenSystem::TransformTween(GameObject& go, TweenProperty property, const Vector3& to, float duration, Get get,
-                                  Set set) {
+Tween TweenSystem::TransformTween(GameObject& go, TweenProperty property, const Vector3& to, float duration,
+                                  Get get, Set set) {
     auto s = NewState(go, &go, property, duration);
     Transform* t = &go.transform();
-    BindLerp(*s, to, [t, get] { return get(*t); }, [t, set](const Vector3& v) { set(*t, v); });
+    BindLerp(
+        *s, to, [t, get] { return get(*t); }, [t, set](const Vector3& v) { set(*t, v); });
     return Start(std::move(s));
 }
 
@@ -177,7 +180,8 @@ Tween TweenSystem::RotateLocal(GameObject& go, const Vector3& eulerTo, float dur
         [](Transform& t, const Vector3& v) { t.SetLocalEulerAngles(v); });
 }
 
-Tween TweenSystem::RotateAround(GameObject& go, const Vector3& axis, float degrees, float duration, Space space) {
+Tween TweenSystem::RotateAround(GameObject& go, const Vector3& axis, float degrees, float duration,
+                                Space space) {
     auto s = NewState(go, &go, TweenProperty::Rotation, duration);
     Transform* t = &go.transform();
     auto start = std::make_shared<Quaternion>();
@@ -199,11 +203,13 @@ Tween TweenSystem::Scale(GameObject& go, const Vector3& to, float duration) {
 }
 
 template <class T, class Get, class Set>
-Tween TweenSystem::WidgetTween(Widget& widget, TweenProperty property, const T& to, float duration, Get get, Set set) {
+Tween TweenSystem::WidgetTween(Widget& widget, TweenProperty property, const T& to, float duration, Get get,
+                               Set set) {
     auto s = NewState(widget.gameObject(), &widget.gameObject(), property, duration);
     s->needs.emplace_back(&widget);
     Widget* w = &widget;
-    BindLerp(*s, to, [w, get] { return get(*w); }, [w, set](const T& v) { set(*w, v); });
+    BindLerp(
+        *s, to, [w, get] { return get(*w); }, [w, set](const T& v) { set(*w, v); });
     return Start(std::move(s));
 }
 
@@ -266,7 +272,8 @@ bool TweenSystem::IsTweening(const GameObject& go) const {
 }
 
 int TweenSystem::runningCount() const {
-    return static_cast<int>(std::count_if(running_.begin(), running_.end(), [](const auto& s) { return s->active; }));
+    return static_cast<int>(
+        std::count_if(running_.begin(), running_.end(), [](const auto& s) { return s->active; }));
 }
 
 }  // namespace pl

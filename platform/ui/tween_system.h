@@ -39,7 +39,8 @@ public:
     Tween Rotate(GameObject& go, const Vector3& eulerTo, float duration);       // world Euler angles
     Tween RotateLocal(GameObject& go, const Vector3& eulerTo, float duration);  // local Euler angles
     // Turns by `degrees` about `axis` (more than a full turn is fine).
-    Tween RotateAround(GameObject& go, const Vector3& axis, float degrees, float duration, Space space = Space::World);
+    Tween RotateAround(GameObject& go, const Vector3& axis, float degrees, float duration,
+                       Space space = Space::World);
     Tween Scale(GameObject& go, const Vector3& to, float duration);  // local scale
     Tween Alpha(Widget& widget, float to, float duration);
     Tween ColorTo(Widget& widget, const Color& to, float duration);
@@ -47,8 +48,8 @@ public:
     // anchors are read each step, so moving one bends the path under the object.
     Tween MoveSpline(GameObject& go, SplinePath& path, float duration, bool orientToPath = false);
     // Along the cubic Bézier curve p0..p3 (p0 the start, p3 the end, p1 and p2 shaping it).
-    Tween MoveBezier(GameObject& go, const Vector3& p0, const Vector3& p1, const Vector3& p2, const Vector3& p3,
-                     float duration, bool orientToPath = false);
+    Tween MoveBezier(GameObject& go, const Vector3& p0, const Vector3& p1, const Vector3& p2,
+                     const Vector3& p3, float duration, bool orientToPath = false);
 
     // Every tween bound to the object, owned by it or by one of its components.
     void Cancel(GameObject& go);
@@ -67,7 +68,8 @@ private:
                                                  float duration);
     Tween Start(std::shared_ptr<detail::TweenState> s);
     template <class Get, class Set>
-    Tween TransformTween(GameObject& go, TweenProperty property, const Vector3& to, float duration, Get get, Set set);
+    Tween TransformTween(GameObject& go, TweenProperty property, const Vector3& to, float duration, Get get,
+                         Set set);
     template <class T, class Get, class Set>
     Tween WidgetTween(Widget& widget, TweenProperty property, const T& to, float duration, Get get, Set set);
     void Register(const std::shared_ptr<detail::TweenState>& s);

@@ -19,7 +19,8 @@ TweenTimeline::Step TweenTimeline::Advance(float dt) {
     }
     const float span = style == LoopStyle::PingPong ? 2.0f : 1.0f;
     if (style == LoopStyle::Once) {
-        phase_ += duration > 1e-6f ? static_cast<float>(direction_) * dt / duration : static_cast<float>(direction_);
+        phase_ += duration > 1e-6f ? static_cast<float>(direction_) * dt / duration
+                                   : static_cast<float>(direction_);
         if (direction_ > 0 && phase_ >= 1) {
             phase_ = 1;
             s.finished = true;

@@ -11,7 +11,9 @@ void Tweener::Sync() {
     timeline_.loops = 0;
 }
 
-void Tweener::Sample() { Apply(EaseValue(ease, timeline_.factor())); }
+void Tweener::Sample() {
+    Apply(EaseValue(ease, timeline_.factor()));
+}
 
 void Tweener::Play(bool forward) {
     timeline_.SetDirection(forward);

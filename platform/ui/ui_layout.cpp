@@ -12,9 +12,15 @@
 namespace pl {
 
 namespace {
-Vector2 Mul(Vector2 a, Vector2 b) { return {a.x * b.x, a.y * b.y}; }
-Vector2 Abs(Vector2 a) { return {std::fabs(a.x), std::fabs(a.y)}; }
-Vector2 Xy(const Vector3& v) { return {v.x, v.y}; }
+Vector2 Mul(Vector2 a, Vector2 b) {
+    return {a.x * b.x, a.y * b.y};
+}
+Vector2 Abs(Vector2 a) {
+    return {std::fabs(a.x), std::fabs(a.y)};
+}
+Vector2 Xy(const Vector3& v) {
+    return {v.x, v.y};
+}
 }  // namespace
 
 ScreenRect ScreenRect::Intersect(const ScreenRect& a, const ScreenRect& b) {
@@ -27,7 +33,8 @@ ScreenRect ScreenRect::Intersect(const ScreenRect& a, const ScreenRect& b) {
 
 UiFrame ScreenFrame(World& world) {
     const auto& in = world.Service<Input>();
-    const Vector2 screen{static_cast<float>(std::max(0, in.screenWidth)), static_cast<float>(std::max(0, in.screenHeight))};
+    const Vector2 screen{static_cast<float>(std::max(0, in.screenWidth)),
+                         static_cast<float>(std::max(0, in.screenHeight))};
     UiFrame f;
     f.rect = {{0, 0}, screen};
     f.clip = f.rect;
@@ -57,7 +64,8 @@ UiFrame ChildFrame(const UiFrame& parent, const Transform& child) {
         return f;
     }
     f.culled = f.culled || w->culled();
-    const Vector2 pixels = w->stretch ? Abs(Mul(parent.rect.size(), Xy(child.localScale()))) : Abs(Mul(w->size, f.scale));
+    const Vector2 pixels =
+        w->stretch ? Abs(Mul(parent.rect.size(), Xy(child.localScale()))) : Abs(Mul(w->size, f.scale));
     f.rect.min = f.origin - Mul(w->pivot, pixels);
     f.rect.max = f.rect.min + pixels;
     if (const auto* p = dynamic_cast<const Panel*>(w)) {

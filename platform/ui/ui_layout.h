@@ -22,12 +22,12 @@ struct ScreenRect {
 
 // The placement an object hands to its children.
 struct UiFrame {
-    Vector2 origin;            // the object's pivot point on screen
-    Vector2 scale{1, 1};       // scale its children inherit
-    ScreenRect rect;           // the rectangle its children anchor to (a widget's own)
-    ScreenRect clip;           // hits outside it miss (clipping panels narrow it)
-    int panelDepth = 0;        // depth of the nearest panel, which orders whole panels
-    bool culled = false;       // a widget at or above is culled
+    Vector2 origin;       // the object's pivot point on screen
+    Vector2 scale{1, 1};  // scale its children inherit
+    ScreenRect rect;      // the rectangle its children anchor to (a widget's own)
+    ScreenRect clip;      // hits outside it miss (clipping panels narrow it)
+    int panelDepth = 0;   // depth of the nearest panel, which orders whole panels
+    bool culled = false;  // a widget at or above is culled
 };
 
 // The screen itself: centre origin, full rectangle.

@@ -8,7 +8,9 @@
 
 namespace pl {
 
-Widget* WidgetOf(const GameObject& go) { return go.GetComponent<Widget>(); }
+Widget* WidgetOf(const GameObject& go) {
+    return go.GetComponent<Widget>();
+}
 
 void Widget::Awake() {
     // Widgets exist, so touches must reach them.
@@ -34,16 +36,23 @@ bool Widget::isVisible() const {
     return true;
 }
 
-ScreenRect Widget::screenRect() const { return FrameOf(transform()).rect; }
+ScreenRect Widget::screenRect() const {
+    return FrameOf(transform()).rect;
+}
 
-Vector2 Widget::screenPosition() const { return FrameOf(transform()).origin; }
+Vector2 Widget::screenPosition() const {
+    return FrameOf(transform()).origin;
+}
 
-void Widget::SetScreenPosition(Vector2 screenPoint) { PlaceAtScreenPoint(transform(), screenPoint); }
+void Widget::SetScreenPosition(Vector2 screenPoint) {
+    PlaceAtScreenPoint(transform(), screenPoint);
+}
 
 Vector2 Widget::ScreenToLocal(Vector2 screenPoint) const {
     const UiFrame f = FrameOf(transform());
     const Vector2 d = screenPoint - f.origin;
-    return {std::fabs(f.scale.x) > 1e-6f ? d.x / f.scale.x : 0.0f, std::fabs(f.scale.y) > 1e-6f ? d.y / f.scale.y : 0.0f};
+    return {std::fabs(f.scale.x) > 1e-6f ? d.x / f.scale.x : 0.0f,
+            std::fabs(f.scale.y) > 1e-6f ? d.y / f.scale.y : 0.0f};
 }
 
 bool Widget::takesPointer() const {

@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "platform/physics/water_volume.h"
+#include "platform/scene/scene_loader.h"
 #include "tests/platform/physics/physics_fixture.h"
 
 namespace {
@@ -194,6 +195,35 @@ TEST_F(TerrainTest, WaterIsATaggedTriggerWhoseObjectHeightIsTheSurface) {
     swimmer.transform().SetPosition({50, 30, 50});
     Steps(1);
     EXPECT_EQ(physics_test::Count(log, "SwimSphere:TriggerExit:Lake"), 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(TerrainSceneTest, OutOfRangeDesignerValuesGiveSafeGround) {
+    pltest::TestWorld tw;
+    pl::SceneLoader::LoadText(tw.world, R"({"objects": [{"name": "Terrain", "components": [
+        {"type": "Terrain", "fields": {"size": [-40, -5, 0], "resolution": -3, "noiseOctaves": 1000,
+          "noiseScale": 0, "noisePersistence": 9,
+          "shapes": [{"kind": "hill", "radius": 0}, {"kind": "plateau", "radius": -10, "falloff": 50},
+                     {"kind": "basin", "center": [1e9, -1e9], "radius": 1e9, "height": -40}],
+          "layers": [{"name": "A", "blend": -1, "steepnessBlend": 0}],
+          "paints": [{"layer": 5}, {"layer": 0, "radius": 0, "falloff": 0, "strength": 40}]}},
+        {"type": "TerrainCollider"},
+        {"type": "CapsuleCollider", "fields": {"radius": -1, "height": -4, "direction": 9}}]}]})",
+                              "bad.json");
+    auto* terrain = tw.world.Find("Terrain")->GetComponent<pl::Terrain>();
+    EXPECT_EQ(terrain->sampleCount(), 2);
+    const float h = terrain->SampleHeight({0.5f, 0, 0.5f});
+    EXPECT_TRUE(std::isfinite(h));
+    EXPECT_GE(h, 0.0f);
+    EXPECT_EQ(terrain->GetDominantLayer({0, 0, 0}), 0);
+    auto& physics = tw.world.Service<pl::PhysicsWorld>();
+    pl::RaycastHit hit;
+    physics.Raycast({0.2f, 50, 0.2f}, Vector3::down(), hit, 100);
+    tw.Frames(5);
+    EXPECT_TRUE(std::isfinite(hit.distance));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
-// The default world's ground: the terrain, lake, cliffs and spawn point of assets/scenes/world.json,
-// loaded on their own (the rest of the world needs the game's types) with the file's layer names.
+// The default world's ground: the terrain, lake and cliffs of assets/scenes/world.json, loaded on
+// their own (the rest of the world needs the game's types) with the file's layer names, and the
+// spawn point and dens that stand on them.
 #include <gtest/gtest.h>
 
 #include "platform/physics/water_volume.h"
@@ -14,14 +15,27 @@ struct WorldGroundTest : physics_test::PhysicsScene {
     pl::Json file;
     pl::Terrain* terrain = nullptr;
 
+    // Where the file puts an object (a child of World, or one level further down), as a world position.
+    std::vector<std::pair<std::string, Vector3>> spots;
+
     void SetUp() override {
         file = pl::SceneLoader::ReadFile(std::string(PACKLIFE_ASSETS_DIR) + "/scenes/world.json");
+        const pl::Json* worldRoot = nullptr;
+        for (const auto& o : file["objects"])
+            if (o["name"] == "World") worldRoot = &o;
+        ASSERT_NE(worldRoot, nullptr);
+        auto at = [](const pl::Json& o) {
+            const pl::Json p = o.value("position", pl::Json::array({0, 0, 0}));
+            return Vector3(p[0].get<float>(), p[1].get<float>(), p[2].get<float>());
+        };
         pl::Json ground = pl::Json::array();
-        for (const auto& child : file["objects"][0]["children"]) {
+        for (const auto& child : (*worldRoot)["children"]) {
             const std::string name = child["name"];
-            if (name == "SpawnPoint" || name == "Terrain" || name == "Lake" || name == "Highlands" ||
-                name == "Dens")
-                ground.push_back(child);
+            if (name == "Terrain" || name == "Lake" || name == "Highlands") ground.push_back(child);
+            if (name == "SpawnPoint") spots.emplace_back(name, at(child));
+            if (name == "Dens")
+                for (const auto& den : child["children"])
+                    spots.emplace_back(den["name"], at(child) + at(den));
         }
         pl::Json scene = {{"layers", file["layers"]},
                           {"objects", {{{"name", "World"}, {"children", ground}}}}};
@@ -43,11 +57,9 @@ TEST_F(WorldGroundTest, TheSpawnPointAndTheDensStandOnTheGround) {
     ASSERT_NE(terrain, nullptr);
     EXPECT_EQ(terrain->gameObject().tag(), "Ground");
     EXPECT_EQ(terrain->gameObject().layer(), world.layers().NameToLayer("Ground"));
-    for (const char* path : {"World/SpawnPoint", "World/Dens/MeadowDen", "World/Dens/SnowDen"}) {
-        SCOPED_TRACE(path);
-        pl::GameObject* spot = world.Find(path);
-        ASSERT_NE(spot, nullptr);
-        const Vector3 p = spot->transform().position();
+    ASSERT_GE(spots.size(), 3u) << "the spawn point and the dens";
+    for (const auto& [name, p] : spots) {
+        SCOPED_TRACE(name);
         pl::RaycastHit hit;
         EXPECT_NEAR(GroundUnder(p.x, p.z, &hit), p.y, 0.3f);
         EXPECT_EQ(hit.tag(), "Ground");

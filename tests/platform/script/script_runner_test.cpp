@@ -138,7 +138,7 @@ TEST_F(ScriptRunnerTest, SeedMakesTheDrawsRepeat) {
 TEST_F(ScriptRunnerTest, DumpsWriteOneLineOfJsonEach) {
     world.store().SetInt("pack.size", 3);
     world.store().SetString("pack.name", "Ash");
-    world.store().SetFloat("hunger", 0.5f);
+    world.store().SetFloat("hunger", 0.1f);
     Run("dump store pack.\n"
         "dump store\n"
         "dump field World/Wolf Marker speed\n"
@@ -150,7 +150,7 @@ TEST_F(ScriptRunnerTest, DumpsWriteOneLineOfJsonEach) {
     ASSERT_EQ(dumps.size(), 4u);
     EXPECT_EQ(dumps[0], pl::Json::parse(R"({"pack.name": "Ash", "pack.size": 3})"));
     EXPECT_EQ(dumps[1].size(), 3u);
-    EXPECT_EQ(dumps[1]["hunger"], 0.5);
+    EXPECT_EQ(dumps[1]["hunger"], 0.1);  // as the float reads, not its double expansion
     EXPECT_EQ(dumps[2], 2.5);
     EXPECT_EQ(dumps[3]["name"], "Wolf");
     EXPECT_EQ(dumps[3]["position"], pl::Json::parse("[0, 0, 10]"));

@@ -1,9 +1,10 @@
 // Scripted touches reaching the toolkit: the hit test, presses, clicks and drags on widgets, and the
 // question the cameras ask (did this finger start on a widget?).
+#include "platform/ui/event_system.h"
+
 #include <gtest/gtest.h>
 
 #include "platform/input/input.h"
-#include "platform/ui/event_system.h"
 #include "platform/ui/panel.h"
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/slider.h"
@@ -190,7 +191,8 @@ TEST_F(UiEventTest, ABadBindingDuringATouchIsLoggedAndTheGameGoesOn) {
     EXPECT_TRUE(hud.receiver.calls.empty());
     bool logged = false;
     for (const auto& e : w.log().entries())
-        logged = logged || (e.kind == pl::LogEntry::Kind::Error && e.text.find("NoSuchMethod") != std::string::npos);
+        logged = logged ||
+                 (e.kind == pl::LogEntry::Kind::Error && e.text.find("NoSuchMethod") != std::string::npos);
     EXPECT_TRUE(logged);
     // An input reset while a finger is down releases it without a click.
     hud.button.onClick = Bind(hud.logic, "Clicked");

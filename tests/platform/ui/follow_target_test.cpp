@@ -1,10 +1,11 @@
 // Panels that follow a world object through the camera, and hide while it is off screen.
+#include "platform/ui/follow_target.h"
+
 #include <gtest/gtest.h>
 
 #include "platform/input/input.h"
 #include "platform/media/camera.h"
 #include "platform/ui/event_system.h"
-#include "platform/ui/follow_target.h"
 #include "tests/platform/ui/ui_test_support.h"
 #include "tests/support/test_world.h"
 

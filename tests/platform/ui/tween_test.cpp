@@ -68,7 +68,9 @@ TEST_F(TweenTest, ValueTweensRunSideBySideInStartOrder) {
 TEST_F(TweenTest, PingPongAndLoopsCompleteAfterTheirCycles) {
     float v = -1;
     int done = 0;
-    tweens.Value(go, 0, 1, 1, [&](float x) { v = x; }).SetLoop(pl::LoopStyle::PingPong, 2).OnComplete([&] { ++done; });
+    tweens.Value(go, 0, 1, 1, [&](float x) { v = x; }).SetLoop(pl::LoopStyle::PingPong, 2).OnComplete([&] {
+        ++done;
+    });
     Seconds(0.5f);
     EXPECT_NEAR(v, 0.5f, 1e-3f);
     Seconds(1);  // 1.5 s: on the way back
@@ -187,9 +189,10 @@ TEST_F(TweenTest, RotationsAlphaAndColourOnWidgets) {
 }
 
 TEST(TweenEaseTest, CurvesRunFromStartToEnd) {
-    for (pl::Ease e : {pl::Ease::Linear, pl::Ease::InSine, pl::Ease::OutSine, pl::Ease::InOutSine, pl::Ease::InQuad,
-                       pl::Ease::OutQuad, pl::Ease::InOutQuad, pl::Ease::InCubic, pl::Ease::OutCubic,
-                       pl::Ease::InOutCubic, pl::Ease::InBounce, pl::Ease::OutBounce, pl::Ease::InOutBounce}) {
+    for (pl::Ease e :
+         {pl::Ease::Linear, pl::Ease::InSine, pl::Ease::OutSine, pl::Ease::InOutSine, pl::Ease::InQuad,
+          pl::Ease::OutQuad, pl::Ease::InOutQuad, pl::Ease::InCubic, pl::Ease::OutCubic, pl::Ease::InOutCubic,
+          pl::Ease::InBounce, pl::Ease::OutBounce, pl::Ease::InOutBounce}) {
         EXPECT_NEAR(pl::EaseValue(e, 0), 0, 1e-5f) << static_cast<int>(e);
         EXPECT_NEAR(pl::EaseValue(e, 1), 1, 1e-5f) << static_cast<int>(e);
     }
@@ -206,7 +209,8 @@ TEST(TweenEaseTest, CurvesRunFromStartToEnd) {
 TEST_F(TweenTest, SplinePathsRunThroughTheirAnchors) {
     auto& pathGo = w.CreateObject("Trail");
     auto& path = pathGo.AddComponent<pl::SplinePath>();
-    for (float x : {0.0f, 10.0f, 20.0f, 30.0f}) w.CreateObject("P", &pathGo).transform().SetPosition({x, 0, 0});
+    for (float x : {0.0f, 10.0f, 20.0f, 30.0f})
+        w.CreateObject("P", &pathGo).transform().SetPosition({x, 0, 0});
     EXPECT_NEAR(path.Length(), 30, 1e-2f);
     pl::Vector3 tangent;
     const pl::Vector3 mid = path.Evaluate(0.5f, &tangent);
@@ -219,7 +223,8 @@ TEST_F(TweenTest, SplinePathsRunThroughTheirAnchors) {
     path.SetAnchorPosition(1, {10, 5, 0});
     bool passes = false;
     for (int i = 0; i <= 1000; ++i)
-        passes = passes || pl::Vector3::Distance(path.PointAt(static_cast<float>(i) / 1000), {10, 5, 0}) < 0.05f;
+        passes =
+            passes || pl::Vector3::Distance(path.PointAt(static_cast<float>(i) / 1000), {10, 5, 0}) < 0.05f;
     EXPECT_TRUE(passes);
 
     // An object travels it facing along it; moving the last anchor mid-way moves the end.

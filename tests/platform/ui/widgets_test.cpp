@@ -9,6 +9,7 @@
 #include "platform/ui/grid.h"
 #include "platform/ui/label.h"
 #include "platform/ui/slider.h"
+#include "platform/ui/slider_colors.h"
 #include "platform/ui/toggle.h"
 #include "tests/platform/ui/ui_test_support.h"
 #include "tests/support/test_world.h"
@@ -111,6 +112,11 @@ TEST_F(WidgetTest, SliderLoadedFromASceneIsSilentUntilCodeSetsIt) {
     slider->SetValue(0.5f);
     EXPECT_EQ(r->calls, (std::vector<std::string>{"Value 0.500000"}));
     EXPECT_FLOAT_EQ(w.Find("Meters/Hunger")->GetComponent<pl::Sprite>()->fillAmount, 0.5f);
+
+    // A colour ramp over the value tints the bar (red, yellow, green: yellow halfway).
+    w.Find("Meters/Hunger")->AddComponent<pl::SliderColors>();
+    tw.Frames(1);
+    EXPECT_EQ(w.Find("Meters/Hunger")->GetComponent<pl::Sprite>()->color, pl::Color::yellow());
 }
 
 struct GridFixture : WidgetTest {

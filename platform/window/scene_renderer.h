@@ -1,0 +1,45 @@
+#pragma once
+// Draws a SceneFrame with OpenGL 3.3: the sky gradient, the terrains (their meshes kept until the
+// terrain is rebuilt or gone), opaque shapes, then water and see-through shapes blended back to
+// front, then particles as points. Needs a current context for its whole life.
+#include <memory>
+#include <vector>
+
+#include "platform/core/ref.h"
+#include "platform/window/gpu_mesh.h"
+#include "platform/window/scene_frame.h"
+#include "platform/window/shader_program.h"
+
+namespace pl {
+
+struct WindowLayout;
+
+class SceneRenderer {
+public:
+    SceneRenderer();
+    ~SceneRenderer();
+    SceneRenderer(const SceneRenderer&) = delete;
+    SceneRenderer& operator=(const SceneRenderer&) = delete;
+
+    void Draw(const SceneFrame& frame, const WindowLayout& layout, int width, int height);
+
+private:
+    struct TerrainCache {
+        Ref<Terrain> terrain;
+        std::uint64_t version = 0;
+        std::unique_ptr<GpuMesh> mesh;
+    };
+    void DrawSky(const SceneFrame& f);
+    void SetUpLit(const SceneFrame& f);
+    void DrawShapes(const std::vector<ShapeDraw>& shapes);
+    void DrawTerrains(const SceneFrame& f, const WindowLayout& layout);
+    void DrawPoints(const SceneFrame& f, int height);
+    const GpuMesh& MeshOf(ShapeKind k) const;
+
+    ShaderProgram lit_, sky_, points_;
+    GpuMesh box_, sphere_, cylinder_, quad_;
+    std::vector<TerrainCache> terrains_;
+    unsigned skyVao_ = 0, pointVao_ = 0, pointVbo_ = 0;
+};
+
+}  // namespace pl
