@@ -1,14 +1,18 @@
 #include "core/game_types.h"
 
 #include "core/sim_manager.h"
+#include "pack/faction_member_component.h"
 #include "platform/core/type_registry.h"
 #include "player/player_controller.h"
 #include "player/skill_button.h"
 #include "player/spring_menu.h"
+#include "player/touch_follow_camera.h"
 #include "player/touch_manager.h"
 #include "player/ui_joystick.h"
 #include "player/ui_rotate_constantly.h"
 #include "player/ui_slider_alpha.h"
+#include "ui/gui_manager.h"
+#include "ui/hud_follow_elements.h"
 
 // The game's registration list: one `types.Add<T>();` line per component type, by subsystem.
 void RegisterGameTypes(pl::TypeRegistry& types) {
@@ -18,8 +22,14 @@ void RegisterGameTypes(pl::TypeRegistry& types) {
     types.Add<PlayerController>();
     types.Add<UIJoystick>();
     types.Add<TouchManager>();
+    types.Add<TouchFollowCamera>();
     types.Add<SkillButton>();
     types.Add<SpringMenu>();
     types.Add<UIRotateConstantly>();
     types.Add<UISliderAlpha>();
+    // ui
+    types.Add<GUIManager>();
+    types.Add<HUDFollowElements>();
+    // pack
+    types.Add<FactionMemberComponent>();
 }

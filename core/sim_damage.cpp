@@ -1,9 +1,67 @@
 #include "core/sim_damage.h"
 
+#include <algorithm>
+
 #include "core/sim_manager.h"
+
+namespace {
+constexpr float kRegenerationDelay = 3;  // seconds after the last damage
+constexpr float kHurtFlashSeconds = 0.2f;
+}  // namespace
+
+void SimDamage::PlayerHit(int dmgAmount) {
+    SimManager& s = sim();
+    if (s.curHealth > 0) {
+        DamagePlayer(dmgAmount, true);
+        s.gainHealth = false;
+        if (s.isHealing) s.StopHealing();
+    }
+    s.UpdateStatsPanel();
+}
+
+void SimDamage::DamagePlayer(int dmgAmount, bool canReduce) {
+    SimManager& s = sim();
+    if (s.curHealth <= 0) return;
+    int dmg = dmgAmount;
+    if (canReduce) {
+        const int p = s.curPackIndex;
+        const float stat1 = SimGameState::IsPackId(p) ? float(s.stat_1_EffectIncreaseAmount[size_t(p)]) : 0;
+        dmg = int(float(dmg) / (stat1 / 100 + 1));
+        if (s.skillLevel2 >= 8) dmg = int(float(dmg) * 0.9f);
+    }
+    if (ability3_2IsActive) {
+        s.curHealth += s.skillLevel3 >= 9 ? int(float(dmg) * 1.2f) : dmg;
+        s.UpdateHealthSliders();
+        dmg = 0;
+    } else {
+        FlashHurt();
+    }
+    s.curHealth -= dmg;
+    // TODO(death and respawn): at 0 or below, PlayerKilled(true).
+    s.healthAmount = float(s.curHealth) / float(std::max(s.maxHealth, 1));
+    if (s.healthSlider) s.healthSlider->SetValue(s.healthAmount);
+    s.CancelInvoke("GainHealth");
+    s.Invoke("GainHealth", kRegenerationDelay);
+}
+
+void SimDamage::FlashHurt() {
+    SimManager& s = sim();
+    if (s.damageSpriteTween) {
+        s.damageSpriteTween->ResetToBeginning();
+        s.damageSpriteTween->PlayForward();
+    }
+    s.Invoke("UnflashHurt", kHurtFlashSeconds);
+}
+
+void SimDamage::UnflashHurt() {
+    if (sim().damageSpriteTween) sim().damageSpriteTween->PlayReverse();
+}
 
 void SimDamage::RegisterFacet(pl::TypeBuilder<SimManager>& t) {
     t.Field("ability3_2IsActive", &SimDamage::ability3_2IsActive);
     t.Field("mateAliveStatus", &SimDamage::mateAliveStatus);
     t.Field("mateDeathTimers", &SimDamage::mateDeathTimers);
+    t.Method("PlayerHit", &SimDamage::PlayerHit);
+    t.Method("FlashHurt", &SimDamage::FlashHurt);
+    t.Method("UnflashHurt", &SimDamage::UnflashHurt);
 }

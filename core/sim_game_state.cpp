@@ -15,7 +15,7 @@ void SimGameState::ChooseSaveSlot(int slot) {
     store().SetInt(SaveKey::Global(stems::kSavedGameIndex), slot);
     if (s.settingsPanel) s.settingsPanel->SetActive(false);
     if (s.mapPanel) s.mapPanel->SetActive(false);
-    // TODO(game menu): ToggleHUDPanel.
+    s.ToggleHUDPanel();
     // The slot already in play reloads as well; the next scene start reads the slot back.
     s.world().LoadScene(kFirstScene);
 }

@@ -1,5 +1,7 @@
 #include "core/sim_manager.h"
 
+#include "platform/core/world.h"
+
 pl::Ref<SimManager> SimManager::instance;
 
 // Components whose Awake already looks for the manager find it; the scene-start step sets it again.
@@ -9,6 +11,14 @@ void SimManager::Awake() {
 
 void SimManager::Start() {
     SceneStart();
+}
+
+void SimManager::Update() {
+    AdvanceRelationships(world().time().deltaTime());
+}
+
+void SimManager::FixedUpdate() {
+    SurvivalStep();
 }
 
 void SimManager::Register(pl::TypeBuilder<SimManager>& t) {
@@ -26,6 +36,7 @@ void SimManager::Register(pl::TypeBuilder<SimManager>& t) {
     SimWildlife::RegisterFacet(t);
     SimDens::RegisterFacet(t);
     SimPackLife::RegisterFacet(t);
+    SimRelationships::RegisterFacet(t);
     SimWorldState::RegisterFacet(t);
     SimSettings::RegisterFacet(t);
     SimGameMenu::RegisterFacet(t);

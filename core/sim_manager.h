@@ -16,6 +16,7 @@
 #include "core/sim_survival.h"
 #include "pack/sim_dens.h"
 #include "pack/sim_pack_life.h"
+#include "pack/sim_relationships.h"
 #include "platform/core/component.h"
 #include "player/sim_player_state.h"
 #include "ui/sim_game_menu.h"
@@ -38,6 +39,7 @@ class SimManager : public pl::Component,
                    public SimWildlife,
                    public SimDens,
                    public SimPackLife,
+                   public SimRelationships,
                    public SimWorldState,
                    public SimSettings,
                    public SimGameMenu,
@@ -53,6 +55,9 @@ public:
 
     void Awake() override;
     void Start() override;
+    // The survival meters, every physics step.
+    void FixedUpdate() override;
+    void Update() override;
 
     static void Register(pl::TypeBuilder<SimManager>& t);
 };

@@ -23,17 +23,20 @@ int SimPackLoading::SpeciesCount() const {
 
 void SimPackLoading::SetupPlayerAnimal() {
     SimManager& s = sim();
-    if (s.store().HasKey(s.RosterKey(0, stems::kWolfPackIndex)))
-        RestoreRoster();
-    else
+    const bool newPack = !s.store().HasKey(s.RosterKey(0, stems::kWolfPackIndex));
+    if (newPack)
         FoundNewPack();
+    else
+        RestoreRoster();
     s.curPackIndex = s.packIndexOrganization[0];
     LoadControlledAnimal();
-    // TODO(survival meters): sliders at 0.5, 0.5, 1; StartLosingHunger and -Thirst after loseDelay.
+    s.BeginMeterLoss();
     DressControlledAnimal();
-    // TODO(relationship model): player member to curPackIndex from "MemberData"; a founder's personality.
-    // TODO(experience and levels): CalculateMaxHealth before the health is filled; UpdateStatsPanel after.
+    s.RestorePlayerFactionMember();
+    if (newPack) s.SetFounderPersonality();
+    s.CalculateMaxHealth();
     s.curHealth = s.maxHealth;
+    s.UpdateStatsPanel();
     s.CheckHighestWolfLevel();
     // TODO(map): ActivateAnimalTypeDens.
     LoadHomeDen();
@@ -95,7 +98,7 @@ void SimPackLoading::LoadControlledAnimal() {
             store.SetString(s.MemberKey(p, stems::kJoinDate), s.myTimeController->DateText());
     }
     s.curExperience = store.GetInt(s.MemberKey(p, stems::kWolfExperience));
-    // TODO(experience and levels): experienceToNextLevel from the curve at curLevel.
+    s.experienceToNextLevel = SimProgression::PlayerExperienceToNextLevel(s.curLevel);
 }
 
 void SimPackLoading::DressControlledAnimal() {
@@ -108,7 +111,7 @@ void SimPackLoading::DressControlledAnimal() {
     const int gender = store.GetInt(key(stems::kWolfGender));
     const int color = store.GetInt(key(stems::kWolfColor));
     const int mane = store.GetInt(key(stems::kWolfManeColor));
-    // TODO(pack roster): a member other than the founder is age 2 under 6 months and 1 under 12 (GetAnimalAge).
+    // TODO(pack roster): a member but the founder is age 2 under 6 months, 1 under 12 (GetAnimalAge).
     const int age = p == 0 ? 0 : store.GetInt(key(stems::kWolfAge));
     // A saved colour or mane the species' table does not have shows its first entry.
     auto pick = [](const std::vector<std::string>& list, int i) {
@@ -127,8 +130,10 @@ void SimPackLoading::DressControlledAnimal() {
     player.SetPitch(std::clamp(store.GetFloat(key(stems::kWolfPitch)), 0.8f, 1.2f));
     // The snout keeps its modelled size on the animal under control.
     const std::pair<std::string_view, void (PlayerController::*)(float)> sizes[] = {
-        {stems::kEarSize, &PlayerController::SetEarSize},   {stems::kTailSize, &PlayerController::SetTailSize},
-        {stems::kHeadSize, &PlayerController::SetHeadSize}, {stems::kPawSize, &PlayerController::SetPawSize},
+        {stems::kEarSize, &PlayerController::SetEarSize},
+        {stems::kTailSize, &PlayerController::SetTailSize},
+        {stems::kHeadSize, &PlayerController::SetHeadSize},
+        {stems::kPawSize, &PlayerController::SetPawSize},
         {stems::kHeightSize, &PlayerController::SetHeightSize}};
     for (const auto& [stem, set] : sizes)
         if (store.HasKey(key(stem))) (player.*set)(store.GetFloat(key(stem)));

@@ -94,10 +94,8 @@ void SimStartup::RestoreMateHealth() {
         if (!s.mateAnimals[size_t(k)]) continue;
         const int p = s.packIndexOrganization[size_t(k + 1)];
         if (!SimGameState::IsPackId(p)) continue;
-        const float stat1 = float(s.stat_1_EffectIncreaseAmount[size_t(p)]);
-        const float level = float(s.mateCurrentLevel[size_t(k)]);
-        const float health = (stat1 / 10.0f + 1.0f) * 200.0f * ((level - 1.0f) / 5.0f + 1.0f);
-        s.mateMaxHealth[size_t(k)] = int(std::ceil(health));
+        s.mateMaxHealth[size_t(k)] =
+            SimProgression::MateMaxHealthAt(s.stat_1_EffectIncreaseAmount[size_t(p)], s.mateCurrentLevel[size_t(k)], 5);
         s.mateCurrentHealth[size_t(k)] = s.mateMaxHealth[size_t(k)];
         // TODO(pack fighting): MateAggressiveScript::UpdateStatBoosters with the four stat levels of p.
     }

@@ -9,15 +9,20 @@
 #include "platform/core/world.h"
 #include "player/player_controller.h"
 
+namespace {
+// The relationship snapshot is written this often, first this long after the scene starts.
+constexpr float kFactionSnapshotSeconds = 2.0f;
+}  // namespace
+
 void SimStartup::SceneStart() {
     SimManager& s = sim();
     SimManager::instance = &s;
     FindPlayer();
     RestoreSavedSlot();
     // TODO(camera followers): take the main camera's TweenLookAt.
-    // TODO(relationship model): restore the faction database from the slot key "FactionData".
+    s.RestoreFactionData();
     RestoreSpecies();
-    // TODO(experience and levels): the fade and rise tweens of the announcement and experience labels.
+    s.TakeMessageTweens();
     s.SetupPlayerAnimal();
     RestoreShadows();
     auto& store = s.store();
@@ -27,11 +32,11 @@ void SimStartup::SceneStart() {
     }
     if (store.GetInt(s.SpeciesKey(stems::kCustomizedWolf)) == 0) SetRandomName(0);
     // TODO(eggs and growing up): each month of myTimeController, CheckForAgeLevelIncrease.
-    // TODO(relationship model): each hour of myTimeController, IncreasePackMaturity.
+    if (s.myTimeController) s.myTimeController->Subscribe(pl::SkyEvent::Hour, s, "IncreasePackMaturity");
     // TODO(seasons): each hour of myTimeController, UpdateSeason; then GetInitialSkyColors.
     // TODO(night vision): ShowNightVisionButton at sunset, HideNightVisionButton at sunrise.
     // TODO(weather): Invoke("ChangeWeather", 900).
-    // TODO(relationship model): InvokeRepeating("SaveFactionData", 2, 2).
+    s.InvokeRepeating("SaveFactionData", kFactionSnapshotSeconds, kFactionSnapshotSeconds);
 }
 
 // A scene that does not name the player's controller has it on the object tagged "Player".
@@ -68,7 +73,8 @@ void SimStartup::LateStartStuff() {
     s.spawningComplete = true;
     // TODO(built objects): RestartRoutine("RestoreBuiltObjects").
     // TODO(map): RestartRoutine("UpdateMiniMapIcons").
-    // TODO(experience and levels): UpdateExperienceDisplay and UpdateStatsPanel.
+    s.UpdateExperienceDisplay();
+    s.UpdateStatsPanel();
     // TODO(map): UpdateMainMapIcons.
     // TODO(kill missions): InitializeMissions and the achievement restore.
     RestoreStatPoints();

@@ -37,8 +37,8 @@ void PlayerController::Start() {
 }
 
 void PlayerController::FreeCamera() {
-    // TODO(follow camera): detach myCamController's object, enable it and tell it isPOV false; until then the
-    // camera object is camTransform.
+    // The camera object is camTransform (the follow camera sits on it).
+    // TODO(follow camera): myCamController enabled and told isPOV false (SetPOV).
     if (camTransform) camTransform->SetParent(nullptr, true);
     cameraIsLocked = false;
     isPOV = false;

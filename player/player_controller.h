@@ -31,6 +31,7 @@
 #include "platform/ui/label.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/sprite.h"
+#include "platform/ui/tween.h"
 #include "platform/ui/tween_scale.h"
 #include "player/skill_button.h"
 #include "player/ui_joystick.h"
@@ -409,6 +410,51 @@ public:
     // The methods of locomotion, combat, detectors and hold actions, carrying, swimming and web,
     // abilities and the voice are declared here by the features that build them.
 
+    // ===== locomotion (player_controller_locomotion.cpp: the frame; player_controller_motion.cpp:
+    // the physics step, running, jumping, views and splashes) =====
+    // The stick, the surface rays, the animator and walking and idling.
+    void Update() override;
+    // The rigid body's velocity from this frame's input.
+    void FixedUpdate() override;
+    // The run button: toggles running.
+    void Run();
+    void StopRunning();
+    void OutOfEnergy();
+    void DonePanting();
+    void Jump();
+    void CanJumpAgain();
+    void CheckIfGrounded() {}  // kept for the delayed call a jump schedules; it has no effect
+    void PlayIdle();
+    void LayDown();
+    // Every frame with stick input: ends lying.
+    void InterruptIdles();
+    void LerpGrounderValues(float v);
+    void ShowRunButton();
+    void HideRunButton();
+    void ChangeCameraFOV(float v);
+    void GrowCameraFOV(float v);    // only while running
+    void ShrinkCameraFOV(float v);  // only while not running
+    // First-person view; LockCamera is its first half (the camera back on the follow script).
+    void POVCamera();
+    void LockCamera();
+    void FinishedCameraTween();
+    void FallDeath();
+    void UpdateAnimatorVariables();
+    void PlayRoarAnimation();
+    void AllowMove() { canMove = true; }
+    void SetGustForces(pl::Vector3 v) { gustForces = v * 6; }
+    void SetIsTouchRotating(bool b) { isTouchRotating = b; }
+    void PlayerSurfaceSplash();
+    void DisableSplashParticles();
+    void DeactivateMovementSplash();
+    // atan2(yPos, xPos) in degrees, in (0, 360]: 0 and below get 360 added.
+    static float ConvertTo360(float yPos, float xPos);
+    // atan2(y, x) in radians.
+    static float CalculateAngle(float y, float x);
+    static float DegreeToRadian(float a);
+    // The dodge the stick flicks toward this frame: 0 left, 1 right, 2 back (turns first), -1 none.
+    int DodgeFlickDirection() const;
+
     static void Register(pl::TypeBuilder<PlayerController>& t);
 
 private:
@@ -421,4 +467,30 @@ private:
     // The species' own running speed at its age, with the skill-tree-2 bonus.
     float NormalRunSpeed() const;
     void ApplyGender(int gender);
+
+    // --- locomotion helpers ---
+    void ReadStick(float dt);
+    // Moves toward tempForce 0, snapping to 0 below 0.001 so that lying down can follow.
+    void EaseTempForce(float dt);
+    void CastSurfaceRays();
+    void GroundRay();
+    // The body moves toward the hit point and tilts toward its normal by these fractions.
+    void SettleOnSurface(const pl::RaycastHit& surface, float moveFraction, float turnFraction);
+    // A set "isJumping" is cleared and the animal stands idle: the jump has landed.
+    void LandJump();
+    void DriveAnimator();
+    void WalkOrIdle();
+    // The same test as the halving of backing up in first-person view.
+    bool IsBackingUpInFirstPerson() const;
+    void StepLockedOn();
+    void StepMoving();
+    // The walking speed: clamp(force, 0.3, 2) x (forceMultiplier + 1) / divider.
+    float StepSpeed(float force, float divider) const;
+    void SetRunningSplash(bool on);
+    // The camera's yaw the heading is relative to.
+    float CameraYaw() const;
+    void SetCameraYOffset(float v);
+    void TweenGrounder(float to);
+    pl::Tween grounderTween_;
+    float grounderTweenTarget_ = 0;
 };

@@ -1,6 +1,7 @@
 // The designer fields of the player's animal, by feature, and the methods that scenes, timers and
 // buttons call by name. Each feature adds its by-name methods to the block at the end.
 #include "player/player_controller.h"
+#include "player/touch_follow_camera.h"
 
 void PlayerController::PlayableAnimal::Describe(pl::RecordBuilder<PlayableAnimal>& r) {
     r.Field("name", &PlayableAnimal::name);
@@ -124,7 +125,7 @@ void PlayerController::Register(pl::TypeBuilder<PlayerController>& t) {
     t.Field("startFastSwimParticle", &PlayerController::startFastSwimParticle);
 
     // camera
-    // TODO(follow camera): t.Field("myCamController", ...) once TouchFollowCamera exists.
+    t.Field("myCamController", &PlayerController::myCamController);
     t.Field("playerCamera", &PlayerController::playerCamera);
     t.Field("camTransform", &PlayerController::camTransform);
     t.Field("camLookScript", &PlayerController::camLookScript);
@@ -259,4 +260,32 @@ void PlayerController::Register(pl::TypeBuilder<PlayerController>& t) {
     t.Method("CalculateAttackDamage", &PlayerController::CalculateAttackDamage);
     t.Method("LeveledUp", &PlayerController::LeveledUp);
     t.Method("ShutOffLevelUpParticles", &PlayerController::ShutOffLevelUpParticles);
+    // locomotion
+    t.Method("Run", &PlayerController::Run);
+    t.Method("StopRunning", &PlayerController::StopRunning);
+    t.Method("OutOfEnergy", &PlayerController::OutOfEnergy);
+    t.Method("DonePanting", &PlayerController::DonePanting);
+    t.Method("Jump", &PlayerController::Jump);
+    t.Method("CanJumpAgain", &PlayerController::CanJumpAgain);
+    t.Method("CheckIfGrounded", &PlayerController::CheckIfGrounded);
+    t.Method("PlayIdle", &PlayerController::PlayIdle);
+    t.Method("LayDown", &PlayerController::LayDown);
+    t.Method("InterruptIdles", &PlayerController::InterruptIdles);
+    t.Method("LerpGrounderValues", &PlayerController::LerpGrounderValues);
+    t.Method("ShowRunButton", &PlayerController::ShowRunButton);
+    t.Method("HideRunButton", &PlayerController::HideRunButton);
+    t.Method("ChangeCameraFOV", &PlayerController::ChangeCameraFOV);
+    t.Method("GrowCameraFOV", &PlayerController::GrowCameraFOV);
+    t.Method("ShrinkCameraFOV", &PlayerController::ShrinkCameraFOV);
+    t.Method("POVCamera", &PlayerController::POVCamera);
+    t.Method("LockCamera", &PlayerController::LockCamera);
+    t.Method("FinishedCameraTween", &PlayerController::FinishedCameraTween);
+    t.Method("FallDeath", &PlayerController::FallDeath);
+    t.Method("UpdateAnimatorVariables", &PlayerController::UpdateAnimatorVariables);
+    t.Method("PlayRoarAnimation", &PlayerController::PlayRoarAnimation);
+    t.Method("AllowMove", &PlayerController::AllowMove);
+    t.Method("SetIsTouchRotating", &PlayerController::SetIsTouchRotating);
+    t.Method("PlayerSurfaceSplash", &PlayerController::PlayerSurfaceSplash);
+    t.Method("DisableSplashParticles", &PlayerController::DisableSplashParticles);
+    t.Method("DeactivateMovementSplash", &PlayerController::DeactivateMovementSplash);
 }

@@ -14,8 +14,7 @@ float Boost(float level, float divider) {
 void PlayerController::SetStatsForLevel(int level) {
     curLevel = level;
     CalculateRunSpeed();
-    // TODO(follow camera): myCamController->SetYOffset(cameraOffsetY x (curLevel / 225 + 1)); the next stick
-    // input puts back the plain offset.
+    // TODO(follow camera): myCamController->SetYOffset(the age level's cameraOffsetY x (curLevel / 225 + 1)).
     const float s = pl::Mathf::Clamp(static_cast<float>(level - 1) / 175 + 1, 1.0f, 1.4f);
     transform().SetLocalScale({s, s, s});
 }

@@ -16,9 +16,10 @@ void TouchManager::Update() {
             // TODO(pack commands): SimManager::ShowTouchActions(animal) opens the animal's touch actions.
         }
     }
-    // TODO(care interactions): while SimManager::isCleaning, a held pointer that moved since mousePos rubs:
-    // mousePos = the pointer, a ray from the main camera (kRayLength, cleaningLayers) that hits "Mate Body"
-    // or "Enemy Body" calls SimManager::AddToCleanAmount(hit point), and the treat below is not followed.
+    // While cleaning, a held pointer that moved since mousePos rubs: mousePos takes the pointer, and a ray
+    // from the main camera (kRayLength, cleaningLayers) on "Mate Body" or "Enemy Body" cleans at the hit
+    // point; the treat below is not followed meanwhile.
+    // TODO(care interactions): the rub above, on SimManager::isCleaning and SimManager::AddToCleanAmount.
     if (isGivingTreat) FollowTreat();
 }
 

@@ -29,7 +29,8 @@ file(GLOB PACKLIFE_WINDOW_TESTS CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/wi
 set(PACKLIFE_PLAY_COMMAND_SOURCES ${PROJECT_SOURCE_DIR}/app/play_command.cpp ${PROJECT_SOURCE_DIR}/app/play_options.cpp
                                   ${PROJECT_SOURCE_DIR}/app/run_session.cpp ${PROJECT_SOURCE_DIR}/app/run_options.cpp)
 add_executable(window_tests ${PACKLIFE_WINDOW_TESTS} ${PACKLIFE_PLAY_COMMAND_SOURCES})
-target_link_libraries(window_tests PRIVATE packlife_play packlife_test_support GTest::gtest_main)
+target_link_libraries(window_tests PRIVATE packlife_play packlife_test_support GTest::gtest_main
+                                           PkgConfig::PACKLIFE_WINDOW_DEPS)
 target_compile_definitions(window_tests PRIVATE PACKLIFE_HAS_WINDOW=1
                                                 PACKLIFE_WINDOW_FIXTURES="${PROJECT_SOURCE_DIR}/tests/window/fixtures")
 # The parts that need no display: the key and mouse mapping, layouts, pictures, what would be drawn.

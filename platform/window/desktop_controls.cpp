@@ -231,7 +231,11 @@ void DesktopControls::BeforeFrame() {
     for (const std::string& k : held) {
         if (std::find(edgeKeys_.begin(), edgeKeys_.end(), k) != edgeKeys_.end()) continue;
         if (k == kMenuKey) {
-            if (!layout_.menu.empty()) QueueTap(world_.Find(layout_.menu));
+            for (const std::string& path : layout_.menu)
+                if (GameObject* b = path.empty() ? nullptr : ShownButton(world_.Find(path))) {
+                    QueueTap(b);
+                    break;
+                }
             continue;
         }
         const size_t index = static_cast<size_t>(std::find(kNumberKeys.begin(), kNumberKeys.end(), k) - kNumberKeys.begin());

@@ -8,8 +8,8 @@
 //   - the left mouse button is finger 0 (a drag in the world is a one-finger drag, a click a tap);
 //     the other buttons are mouse buttons 1 and 2; the pointer moves the mouse position;
 //   - the wheel scrolls, and off the interface it also pinches around the pointer (two fingers);
-//   - number keys 1 to 9 and 0 tap the visible action buttons in their order; Esc taps the menu
-//     button when the layout names one that is shown.
+//   - number keys 1 to 9 and 0 tap the visible action buttons in their order; Esc taps the first
+//     shown of the layout's menu buttons (the one that opens the menu, else the one that closes it).
 // Taps and pinches take a few frames each (down, move, up), queued one after the other.
 #include <cstdint>
 #include <deque>

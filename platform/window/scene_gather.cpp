@@ -238,6 +238,8 @@ private:
         }
     }
 
+    bool Unset(Gradient SkyColorSet::*which) const { return sky_->day.*which == Gradient{} && sky_->night.*which == Gradient{}; }
+
     float Daylight() const { return clock_ && !sky_ ? Mathf::Lerp(0.12f, 1.0f, clock_->dayWeight()) : 1.0f; }
 
     void FinishLights() {
@@ -253,8 +255,11 @@ private:
     void FinishSky() {
         SkyColors& s = f_.sky;
         if (sky_) {
+            // Gradients a designer left unset stay the stock white; those are worked out from the sky.
             const SkyLighting& l = sky_->lighting();
-            s = {l.skyColor, l.equatorColor, l.groundColor};
+            const bool equator = !Unset(&SkyColorSet::equatorColor), ground = !Unset(&SkyColorSet::groundColor);
+            s = {l.skyColor, equator ? l.equatorColor : Color::Lerp(l.skyColor, Color::white(), 0.35f),
+                 ground ? l.groundColor : l.skyColor * 0.5f};
         } else {
             const Color base = f_.view.background;
             s = {base, Color::Lerp(base, Color::white(), 0.35f), base * 0.5f};

@@ -14,6 +14,7 @@ namespace pl {
 
 namespace {
 Vector3 Rgb3(const Color& c) { return {c.r, c.g, c.b}; }
+constexpr float kBrightest = 1.25f;
 }  // namespace
 
 SceneRenderer::SceneRenderer()
@@ -67,13 +68,12 @@ void SceneRenderer::DrawSky(const SceneFrame& f) {
     sky_.Set("uTop", Rgb3(f.sky.top));
     sky_.Set("uHorizon", Rgb3(f.sky.horizon));
     sky_.Set("uGround", Rgb3(f.sky.ground));
-    glDisable(GL_DEPTH_TEST);
+    // On the far plane, after the opaque shapes: only what nothing covers is filled.
     glDepthMask(GL_FALSE);
     glBindVertexArray(skyVao_);
     glDrawArrays(GL_TRIANGLES, 0, 3);
     glBindVertexArray(0);
     glDepthMask(GL_TRUE);
-    glEnable(GL_DEPTH_TEST);
 }
 
 void SceneRenderer::SetUpLit(const SceneFrame& f) {
@@ -84,6 +84,10 @@ void SceneRenderer::SetUpLit(const SceneFrame& f) {
     lit_.Set("uSunDir", f.sunDirection.normalized());
     lit_.Set("uSunColor", Rgb3(f.sunColor));
     lit_.Set("uAmbient", Rgb3(f.ambient));
+    // A bright ambient on top of a bright sun would wash every colour out to white: the sum is kept
+    // to about a quarter over full, so sunlit faces glow and shaded ones keep their colour.
+    auto luminance = [](const Color& c) { return 0.2126f * c.r + 0.7152f * c.g + 0.0722f * c.b; };
+    lit_.Set("uExposure", std::min(1.0f, kBrightest / std::max(luminance(f.ambient) + luminance(f.sunColor), 1e-3f)));
     const int count = static_cast<int>(std::min<size_t>(f.pointLights.size(), shaders::kMaxPointLights));
     lit_.Set("uPointCount", count);
     static const char* const kPos[] = {"uPointPos[0]", "uPointPos[1]", "uPointPos[2]", "uPointPos[3]"};
@@ -162,13 +166,14 @@ void SceneRenderer::Draw(const SceneFrame& f, const WindowLayout& layout, int wi
     glDisable(GL_BLEND);
     glClearColor(f.sky.horizon.r, f.sky.horizon.g, f.sky.horizon.b, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    DrawSky(f);
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     SetUpLit(f);
     DrawTerrains(f, layout);
     DrawShapes(f.opaque);
+    DrawSky(f);
+    lit_.Use();
 
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);

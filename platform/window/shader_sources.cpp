@@ -45,6 +45,7 @@ uniform vec4 uTint;
 uniform vec3 uSunDir;
 uniform vec3 uSunColor;
 uniform vec3 uAmbient;
+uniform float uExposure;
 uniform vec3 uCameraPos;
 uniform int uPointCount;
 uniform vec3 uPointPos[4];
@@ -61,7 +62,7 @@ void main() {
         float fade = clamp(1.0 - d / max(uPointRange[i], 1e-4), 0.0, 1.0);
         light += uPointColor[i] * max(dot(n, l / d), 0.0) * fade * fade;
     }
-    vec3 c = base.rgb * light;
+    vec3 c = base.rgb * light * uExposure;
     c = mix(c, uFogColor.rgb, fogAmount(length(vWorld - uCameraPos)));
     fragColor = vec4(c, base.a);
 }

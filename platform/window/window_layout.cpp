@@ -72,7 +72,11 @@ WindowLayout WindowLayout::FromJson(const Json& doc, const std::string& fileName
         } else if (key == "actions") {
             Read(doc, "actions", out.actions, ctx);
         } else if (key == "menu") {
-            Read(doc, "menu", out.menu, ctx);
+            if (value.is_string()) {
+                out.menu.push_back(value.get<std::string>());
+            } else {
+                Read(doc, "menu", out.menu, ctx);
+            }
         } else if (key == "focus") {
             Read(doc, "focus", out.focus, ctx);
         } else if (key == "swatches") {

@@ -5,13 +5,15 @@
 // texture, sprite and terrain layer name (the window draws flat colours, not images).
 //
 // Read from a JSON file (assets/window.json by default):
-//   {"stick": "UI/Hud/Joystick", "stickReach": 80, "actions": "UI/Hud/Actions", "menu": "",
+//   {"stick": "UI/Hud/Joystick", "stickReach": 80, "actions": "UI/Hud/Actions",
+//    "menu": ["UI/Hud/MenuButton", "UI/Menu/GameMenu/Close"],
 //    "focus": "World/SpawnPoint", "swatches": {"Grass": "#5d8a3a", "spider_coat0": [0.4, 0.3, 0.2]}}
 // Every key may be left out; an empty or missing path turns that control off. A bad file is refused
 // with its name, the JSON pointer and the reason (pl::SceneError), never half-read.
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/core/field_codec.h"
 #include "platform/core/math.h"
@@ -22,7 +24,9 @@ struct WindowLayout {
     std::string stick;       // the widget a finger drags to steer
     float stickReach = 80;   // how far the keys drag that finger, in interface units
     std::string actions;     // the buttons under it are the number keys' 1, 2, 3, ... in tree order
-    std::string menu;        // the button Esc taps
+    // Esc taps the first of these buttons that is shown (the one that opens the menu, the one that
+    // closes it); one path may stand alone.
+    std::vector<std::string> menu;
     std::string focus;       // the default view looks at this object
     std::unordered_map<std::string, Color> swatches;
 

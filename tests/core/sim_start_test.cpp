@@ -342,12 +342,13 @@ TEST(SimStartTest, RandomNameNamesTheAnimalAtANaturalOrderIndex) {
     SimWorld w;
     w.StartAndSettle();
     SimManager& s = w.sim();
+    s.SetSaveName("Nell");  // a name the list cannot draw
     w.world.random().Script({0.99f});
     s.SetRandomName(4);
     EXPECT_EQ(s.animalNames[4], "Cinder");
     EXPECT_EQ(w.store().GetString("004AnimalName"), "Cinder");
-    EXPECT_NE(w.store().GetString("0SavedGameName"), "Cinder");  // only the founder names the slot
-    s.SetRandomName(12);                                         // no such natural order index
+    EXPECT_EQ(w.store().GetString("0SavedGameName"), "Nell");  // only the founder names the slot
+    s.SetRandomName(12);                                       // no such natural order index
     s.SetRandomName(-1);
     EXPECT_EQ(s.animalNames[4], "Cinder");
 }

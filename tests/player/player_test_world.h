@@ -13,7 +13,8 @@ namespace playertest {
 
 class PlayerWorld : public simtest::SimWorld {
 public:
-    explicit PlayerWorld(const std::string& scene = "player_animal.json") : SimWorld(simtest::Fixture(scene)) {
+    explicit PlayerWorld(const std::string& scene = "player_animal.json")
+        : SimWorld(simtest::Fixture(scene)) {
         world.Service<pl::SceneCatalog>().Load(0);
     }
     pl::GameObject& Object(const std::string& path) {
@@ -23,7 +24,9 @@ public:
     }
     PlayerController& player() { return Get<PlayerController>("Player"); }
     // The body the game manager dresses at start: species, age and gender, with plain looks.
-    void Dress(int species, int age, int gender) { player().SetDog(species, age, gender, 0, "coat0", 0, "mane0", 0); }
+    void Dress(int species, int age, int gender) {
+        player().SetDog(species, age, gender, 0, "coat0", 0, "mane0", 0);
+    }
 };
 
 }  // namespace playertest

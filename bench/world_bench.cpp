@@ -1,0 +1,62 @@
+// Cost of one frame of the default world (60 frames a second) with the player's animal walking: the
+// stick held at its radius and turned slowly, so the animal walks circles on the flat ground round
+// the spawn point with the follow camera behind it. Walking and running.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <string>
+
+#include "core/game_types.h"
+#include "platform/core/world.h"
+#include "platform/scene/scene_catalog.h"
+#include "player/player_controller.h"
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60;
+
+struct DefaultWorld {
+    pl::World world;
+    PlayerController* player = nullptr;
+    float angle = 0;
+
+    explicit DefaultWorld(bool running) {
+        world.random().Seed(7);
+        RegisterGameTypes(world.types());
+        auto& scenes = world.Service<pl::SceneCatalog>();
+        scenes.SetScene(0, std::string(PACKLIFE_ASSETS_DIR) + "/scenes/world.json");
+        scenes.Load(0);
+        world.Run(3, kFrame);  // past the start-up and its lying tweens
+        player = world.Find("Player")->GetComponent<PlayerController>();
+        player->PlayIdle();  // on its feet
+        for (int i = 0; i < 60; ++i) Frame();
+        if (running) player->Run();
+        for (int i = 0; i < 60; ++i) Frame();
+    }
+
+    void Frame() {
+        angle += 0.5f * pl::Mathf::Deg2Rad;
+        player->fullJoystick->position = {40 * std::sin(angle), 40 * std::cos(angle)};
+        world.Frame(kFrame);
+    }
+};
+
+void WalkingFrame(benchmark::State& state, bool running) {
+    DefaultWorld w(running);
+    for (auto _ : state) w.Frame();
+    state.counters["speed"] = w.player->myRigidbody->velocity().magnitude();
+}
+
+void BM_DefaultWorldFrameWalking(benchmark::State& state) {
+    WalkingFrame(state, false);
+}
+BENCHMARK(BM_DefaultWorldFrameWalking)->Unit(benchmark::kMicrosecond);
+
+void BM_DefaultWorldFrameRunning(benchmark::State& state) {
+    WalkingFrame(state, true);
+}
+BENCHMARK(BM_DefaultWorldFrameRunning)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,66 @@
+// Food rewards: each food switches hunger to gaining for a while and grants experience; kills that
+// are eaten count toward the species' kill total.
+#include "core/save/save_stems.h"
+#include "core/sim_manager.h"
+#include "core/sim_survival.h"
+#include "platform/core/world.h"
+
+namespace {
+
+// Skill tree 2 from level 4 makes food worth 30% more experience.
+int FoodExperience(const SimManager& s, int base) {
+    return s.skillLevel2 >= 4 ? base * 13 / 10 : base;
+}
+
+}  // namespace
+
+void SimSurvival::EatFood(float hungerGainSeconds, int experience) {
+    SimManager& s = sim();
+    GainHunger();
+    s.Invoke("StopGainingHunger", hungerGainSeconds);
+    s.GainExperience(experience, "");
+}
+
+void SimSurvival::CountAnimalKilled() {
+    SimManager& s = sim();
+    const std::string key = s.SpeciesKey(stems::kAnimalsKilled);
+    const int count = s.store().GetInt(key) + 1;
+    s.store().SetInt(key, count);
+    // TODO(kill missions): CheckAnimalKilledAchievement(count).
+}
+
+void SimSurvival::EatTreat() {
+    EatFood(1, FoodExperience(sim(), 100));
+}
+
+void SimSurvival::EatSnackAnimal(const std::string& /*enemyName*/) {
+    // TODO(kill missions): AddToMissionKillCount for every mission whose animalName is enemyName.
+    EatFood(1, FoodExperience(sim(), 100));
+    CountAnimalKilled();
+}
+
+void SimSurvival::EatFish(pl::Vector3 fishPos) {
+    if (sim().isBloodOn) PlayDeathParticleEffect(fishPos);
+    PlayWaterExplosion(fishPos);
+    CountAnimalKilled();
+    EatFood(0.5f, FoodExperience(sim(), 50));
+}
+
+void SimSurvival::EatEnemy(pl::GameObject* /*enemyObject*/, bool /*removeEnemy*/) {
+    // TODO(wild-animal pools): with removeEnemy, ReturnDinosaur(enemyObject) returns the carcass.
+    EatFood(1.5f, FoodExperience(sim(), 150));
+}
+
+// Grass is worth more as the animal grows: 100 at level 1, nearly twice that at level 100.
+void SimSurvival::EatGrass() {
+    const float level = float(sim().curLevel);
+    EatFood(0.5f, int(((level - 1) / 100 + 1) * 100));
+}
+
+void SimSurvival::EatCrop() {
+    EatFood(0.5f, 100);
+}
+
+void SimSurvival::ScareCritter() {
+    sim().GainExperience(100, "");
+}

@@ -1,0 +1,52 @@
+#include "ui/gui_interact_meter.h"
+
+#include <algorithm>
+
+#include "ui/gui_manager.h"
+
+void GuiInteractMeter::StartInteract(const pl::Ref<pl::Slider>& slider, const char* tag) {
+    curInteractSlider = slider;
+    isInteracting = true;
+    curInteractTag = tag;
+}
+
+void GuiInteractMeter::StepInteractMeter() {
+    if (isInteracting) {
+        interactingCompletionAmount += kFillPerStep;
+        ShowAmount();
+        if (interactingCompletionAmount >= 1) InteractingComplete();
+    } else if (interactingCompletionAmount > 0) {
+        interactingCompletionAmount = std::max(0.0f, interactingCompletionAmount - kDrainPerStep);
+        ShowAmount();
+    }
+}
+
+void GuiInteractMeter::InteractingComplete() {
+    if (curInteractTag == "Geyser") {
+        // TODO(detectors and hold actions): SimManager::instance->curPlayer->ActivateGeyser().
+    } else if (curInteractTag == "Fire") {
+        // TODO(detectors and hold actions): SimManager::instance->curPlayer->ActivateFire().
+    }
+    // Done until the next press, even while the button is still held.
+    isInteracting = false;
+    interactingCompletionAmount = 0;
+    ShowAmount();
+}
+
+void GuiInteractMeter::ShowAmount() {
+    if (curInteractSlider) curInteractSlider->SetValue(interactingCompletionAmount);
+}
+
+void GuiInteractMeter::RegisterFacet(pl::TypeBuilder<GUIManager>& t) {
+    t.Field("isInteracting", &GuiInteractMeter::isInteracting);
+    t.Field("interactingCompletionAmount", &GuiInteractMeter::interactingCompletionAmount);
+    t.Field("curInteractSlider", &GuiInteractMeter::curInteractSlider);
+    t.Field("curInteractTag", &GuiInteractMeter::curInteractTag);
+    t.Field("geyserSlider", &GuiInteractMeter::geyserSlider);
+    t.Field("fireSlider", &GuiInteractMeter::fireSlider);
+    t.Method("StartGeyserInteract", &GuiInteractMeter::StartGeyserInteract);
+    t.Method("StopGeyserInteract", &GuiInteractMeter::StopGeyserInteract);
+    t.Method("StartFireInteract", &GuiInteractMeter::StartFireInteract);
+    t.Method("StopFireInteract", &GuiInteractMeter::StopFireInteract);
+    t.Method("InteractingComplete", &GuiInteractMeter::InteractingComplete);
+}

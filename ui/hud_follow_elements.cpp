@@ -1,0 +1,40 @@
+#include "ui/hud_follow_elements.h"
+
+void HUDFollowElements::SetCurrentBondTarget() {
+    // TODO(bonding with wild animals): SimManager::instance->SetCurrentBondTarget(curTarget).
+}
+
+bool HUDFollowElements::isFree() const {
+    return followScript && !followScript->target;
+}
+
+HUDFollowElements* HUDFollowElements::TakeFree(std::span<const pl::Ref<HUDFollowElements>> pool) {
+    for (const pl::Ref<HUDFollowElements>& ref : pool) {
+        HUDFollowElements* panel = ref.get();
+        if (!panel || !panel->isFree()) continue;
+        panel->gameObject().SetActive(true);
+        return panel;
+    }
+    return nullptr;
+}
+
+void HUDFollowElements::Release() {
+    if (followScript) followScript->SetTarget(nullptr);
+    curTarget = nullptr;
+    gameObject().SetActive(false);
+}
+
+void HUDFollowElements::Register(pl::TypeBuilder<HUDFollowElements>& t) {
+    t.Field("levelLabel", &HUDFollowElements::levelLabel);
+    t.Field("followScript", &HUDFollowElements::followScript);
+    t.Field("levelOutlineSprite", &HUDFollowElements::levelOutlineSprite);
+    t.Field("damageLabel", &HUDFollowElements::damageLabel);
+    t.Field("healthPanel", &HUDFollowElements::healthPanel);
+    t.Field("healthSlider", &HUDFollowElements::healthSlider);
+    t.Field("interactButton", &HUDFollowElements::interactButton);
+    t.Field("alertPanel", &HUDFollowElements::alertPanel);
+    t.Field("eatenPanel", &HUDFollowElements::eatenPanel);
+    t.Field("eatenSlider", &HUDFollowElements::eatenSlider);
+    t.Field("curTarget", &HUDFollowElements::curTarget);
+    t.Method("SetCurrentBondTarget", &HUDFollowElements::SetCurrentBondTarget);
+}
