@@ -21,7 +21,8 @@ std::optional<std::string> ParsePlayOptions(const std::vector<std::string>& args
             inlineValue = flag.substr(eq + 1);
             flag.resize(eq);
         }
-        const bool ours = flag == "--screenshot" || flag == "--width" || flag == "--height" || flag == "--layout";
+        const bool ours =
+            flag == "--screenshot" || flag == "--width" || flag == "--height" || flag == "--layout";
         if (!ours) {
             if (flag == "--seconds") o.secondsGiven = true;
             rest.push_back(args[i]);

@@ -8,10 +8,10 @@
 #include "app/run_options.h"
 
 struct PlayOptions {
-    RunOptions run;            // run.seconds holds only when secondsGiven
+    RunOptions run;  // run.seconds holds only when secondsGiven
     bool secondsGiven = false;
-    std::string screenshot;    // empty: none
-    std::string layout;        // empty: assets/window.json
+    std::string screenshot;  // empty: none
+    std::string layout;      // empty: assets/window.json
     int width = 1280;
     int height = 720;
 };

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/game_types.h"
+#include "core/sim_manager.h"
 #include "platform/core/world.h"
 #include "platform/scene/scene_catalog.h"
 #include "player/player_controller.h"
@@ -18,9 +19,10 @@ constexpr float kFrame = 1.0f / 60;
 struct DefaultWorld {
     pl::World world;
     PlayerController* player = nullptr;
+    bool running = false;
     float angle = 0;
 
-    explicit DefaultWorld(bool running) {
+    explicit DefaultWorld(bool run) : running(run) {
         world.random().Seed(7);
         RegisterGameTypes(world.types());
         auto& scenes = world.Service<pl::SceneCatalog>();
@@ -35,6 +37,9 @@ struct DefaultWorld {
     }
 
     void Frame() {
+        // A long run empties the energy meter; the running frame keeps running.
+        if (running && SimManager::instance->energyAmount < 0.5f) SimManager::instance->energyAmount = 1;
+        if (running && !player->isRunning) player->Run();
         angle += 0.5f * pl::Mathf::Deg2Rad;
         player->fullJoystick->position = {40 * std::sin(angle), 40 * std::cos(angle)};
         world.Frame(kFrame);
@@ -45,6 +50,7 @@ void WalkingFrame(benchmark::State& state, bool running) {
     DefaultWorld w(running);
     for (auto _ : state) w.Frame();
     state.counters["speed"] = w.player->myRigidbody->velocity().magnitude();
+    state.counters["running"] = w.player->isRunning ? 1 : 0;
 }
 
 void BM_DefaultWorldFrameWalking(benchmark::State& state) {

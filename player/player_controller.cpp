@@ -4,6 +4,7 @@
 
 #include "platform/core/world.h"
 #include "platform/ui/tween_system.h"
+#include "player/touch_follow_camera.h"
 
 namespace {
 constexpr float kGrounderSeconds = 2;  // the lying body settles over this time
@@ -26,7 +27,7 @@ void PlayerController::Start() {
     if (myAnimator) myAnimator->SetBool("isLying", true);
     if (animal.animator) animal.animator->SetBool("isStanding", false);
     if (myAnimator) myAnimator->Play("Lying");
-    // TODO(follow camera): myCamController->SetYOffset(0.4).
+    if (myCamController) myCamController->SetYOffset(0.4f);
     if (myGrounder) {
         const float lowered = (heightMultiplier - 1) / 0.2f * -0.1f;
         world().Service<pl::TweenSystem>().Value(*this, myGrounder->heightOffset, lowered, kGrounderSeconds,
@@ -38,7 +39,10 @@ void PlayerController::Start() {
 
 void PlayerController::FreeCamera() {
     // The camera object is camTransform (the follow camera sits on it).
-    // TODO(follow camera): myCamController enabled and told isPOV false (SetPOV).
+    if (myCamController) {
+        myCamController->SetEnabled(true);
+        myCamController->SetPOV(false);
+    }
     if (camTransform) camTransform->SetParent(nullptr, true);
     cameraIsLocked = false;
     isPOV = false;
@@ -90,7 +94,10 @@ void PlayerController::SetDog(int animalIndex, int ageIndex, int gender, int col
 
     const AgeLevel* age = CurrentAgeLevel();
     dogSpeed = NormalRunSpeed();
-    // TODO(follow camera): myCamController's minDistance and maxDistance from the age level's camZoomMinMax.
+    if (age && myCamController) {
+        myCamController->minDistance = age->camZoomMinMax.x;
+        myCamController->maxDistance = age->camZoomMinMax.y;
+    }
     if (age) {
         if (animal.animalTransform) animal.animalTransform->SetLocalPosition(age->meshPosition);
         if (bodyCollider) {
@@ -119,7 +126,7 @@ void PlayerController::SetDog(int animalIndex, int ageIndex, int gender, int col
         myRigidbody->mass = animal.rigidbodyMass;
         myRigidbody->drag = animal.rigidbodyDrag;
     }
-    // TODO(locomotion): StopRunning().
+    StopRunning();
 
     if (isPOV) {
         if (animal.dogRenderer) animal.dogRenderer->SetEnabled(false);
@@ -130,7 +137,7 @@ void PlayerController::SetDog(int animalIndex, int ageIndex, int gender, int col
         }
     } else {
         if (animal.dogRenderer) animal.dogRenderer->SetEnabled(true);
-        // TODO(follow camera): myCamController->SetYOffset(the age level's cameraOffsetY).
+        if (myCamController) myCamController->SetYOffset(GetAnimalCameraHeight());
     }
 
     // The HUD offers what the body can do.
@@ -201,7 +208,7 @@ pl::GameObject* PlayerController::GetAnimalObject(int i) {
         // The preview shows the very model the first-person camera sits in: take the camera out first.
         if (camTransform) camTransform->SetParent(nullptr, true);
         if (animal.dogRenderer) animal.dogRenderer->SetEnabled(true);
-        // TODO(locomotion): Invoke("POVCamera", 0.01f) returns to first-person view.
+        Invoke("POVCamera", 0.01f);  // back to first-person view
     }
     const PlayableAnimal* e = Entry(i);
     return e && e->animalTransform ? &e->animalTransform->gameObject() : nullptr;

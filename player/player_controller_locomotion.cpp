@@ -102,9 +102,8 @@ void PlayerController::ReadStick(float dt) {
     curAngle = pl::Mathf::LerpAngle(curAngle, -ConvertTo360(stick.x, stick.y), kAngleSmoothing);
     InterruptIdles();
     if (!isDragging && !isSwimming) ShowRunButton();
-    if (enemyIsAttacking && DodgeFlickDirection() >= 0) {
-        // TODO(dodge and pounce): SimManager::PlayerReacted(DodgeFlickDirection()).
-    }
+    // TODO(dodge and pounce): while enemyIsAttacking, a DodgeFlickDirection() of 0 or more goes to
+    // SimManager::PlayerReacted.
 }
 
 void PlayerController::EaseTempForce(float dt) {
@@ -116,10 +115,14 @@ bool PlayerController::IsBackingUpInFirstPerson() const {
     return isGrounded && cameraIsLocked && forceAmount < 0 && !isTouchRotating && !lockedOnEnemy;
 }
 
-void PlayerController::SettleOnSurface(const pl::RaycastHit& surface, float moveFraction, float turnFraction) {
+void PlayerController::SettleOnSurface(const pl::RaycastHit& surface, float moveFraction,
+                                       float turnFraction) {
     const pl::Quaternion upright = pl::Quaternion::FromToRotation(pl::Vector3::up(), surface.normal);
     myTransform->SetPosition(pl::Vector3::Lerp(myTransform->position(), surface.point, moveFraction));
     myTransform->SetRotation(pl::Quaternion::Slerp(myTransform->rotation(), upright, turnFraction));
+    // The surface sets the body's tilt: a spin picked up from ground friction is dropped, or it
+    // would build up step after step and turn the body (and the heading with it) off the stick.
+    if (myRigidbody) myRigidbody->SetAngularVelocity(pl::Vector3::zero());
 }
 
 void PlayerController::LandJump() {
@@ -238,7 +241,8 @@ void PlayerController::WalkOrIdle() {
                 Invoke("LayDown", kLayDownDelay);
             }
             if (isInWater) {
-                if (isRunning && runWaterParticles && runWaterParticles->isEmitting()) SetRunningSplash(false);
+                if (isRunning && runWaterParticles && runWaterParticles->isEmitting())
+                    SetRunningSplash(false);
                 if (sim) sim->ShowDrinkButton(true);
             }
         }
@@ -318,6 +322,6 @@ void PlayerController::TweenGrounder(float to) {
     if (grounderTween_.isRunning() ? grounderTweenTarget_ == to : myGrounder->heightOffset == to) return;
     grounderTween_.Cancel();
     grounderTweenTarget_ = to;
-    grounderTween_ = world().Service<pl::TweenSystem>().Value(*this, myGrounder->heightOffset, to, kGrounderSeconds,
-                                                              [this](float v) { LerpGrounderValues(v); });
+    grounderTween_ = world().Service<pl::TweenSystem>().Value(
+        *this, myGrounder->heightOffset, to, kGrounderSeconds, [this](float v) { LerpGrounderValues(v); });
 }

@@ -41,7 +41,8 @@ constexpr int kFirstPersonStyle = 2;
 const pl::Vector3 kPovLocalPosition{0, 0.1f, 0};
 const pl::Vector3 kPovLocalEuler{0, 270, 90};
 
-constexpr int kUprightConstraints = pl::RigidbodyConstraints::FreezeRotationX | pl::RigidbodyConstraints::FreezeRotationZ;
+constexpr int kUprightConstraints =
+    pl::RigidbodyConstraints::FreezeRotationX | pl::RigidbodyConstraints::FreezeRotationZ;
 
 }  // namespace
 
@@ -80,8 +81,8 @@ void PlayerController::StepMoving() {
         if (isSwimming) return;
         const float yaw = std::atan2(rotateAmount, forceAmount) * pl::Mathf::Rad2Deg + camYaw;
         modelHolder->SetLocalEulerAngles({0, yaw, 0});
-        pl::Vector3 v =
-            modelHolder->forward() * StepSpeed(std::fabs(forceAmount) + std::fabs(rotateAmount), kWalkDivider);
+        pl::Vector3 v = modelHolder->forward() *
+                        StepSpeed(std::fabs(forceAmount) + std::fabs(rotateAmount), kWalkDivider);
         v.y = vy - 0.3f;
         myRigidbody->SetVelocity(v);
         return;

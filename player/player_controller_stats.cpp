@@ -1,6 +1,7 @@
 // Stats of the player's animal that follow from its level, its four stat levels and its skills.
 #include "platform/core/world.h"
 #include "player/player_controller.h"
+#include "player/touch_follow_camera.h"
 
 namespace {
 constexpr float kLevelUpEffectSeconds = 5;
@@ -14,7 +15,9 @@ float Boost(float level, float divider) {
 void PlayerController::SetStatsForLevel(int level) {
     curLevel = level;
     CalculateRunSpeed();
-    // TODO(follow camera): myCamController->SetYOffset(the age level's cameraOffsetY x (curLevel / 225 + 1)).
+    // A grown animal's camera sits a little higher; the next stick input sets the plain height.
+    if (myCamController)
+        myCamController->SetYOffset(GetAnimalCameraHeight() * (static_cast<float>(curLevel) / 225 + 1));
     const float s = pl::Mathf::Clamp(static_cast<float>(level - 1) / 175 + 1, 1.0f, 1.4f);
     transform().SetLocalScale({s, s, s});
 }
@@ -68,7 +71,7 @@ void PlayerController::SetAbilityLevels(int skill1Level, int skill2Level, int sk
 void PlayerController::LeveledUp() {
     if (canMove) {
         if (myAnimator) myAnimator->SetTrigger("roar");
-        // TODO(locomotion): StopRunning().
+        StopRunning();
     }
     if (levelUpParticleEffect) levelUpParticleEffect->SetActive(true);
     CalculateAttackDamage();

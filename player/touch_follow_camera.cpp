@@ -19,10 +19,10 @@ constexpr float kDragDegreesPerPixel = 0.5f;
 constexpr float kOrbitDegreesPerFrame = 0.1f;
 constexpr float kLockOnYawOffset = 15;
 constexpr float kFreeFlightPitchOffset = 12;
-constexpr float kWallMargin = 0.6f;      // the camera stays this far in front of a wall
+constexpr float kWallMargin = 0.6f;  // the camera stays this far in front of a wall
 constexpr float kWallMinDistance = 0.7f;
 constexpr float kWallMaxDistance = 10;
-constexpr float kWallLineExtra = 0.2f;   // the line reaches this far past the wanted distance
+constexpr float kWallLineExtra = 0.2f;  // the line reaches this far past the wanted distance
 constexpr int kHeightSteps = 120;
 constexpr float kHeightFraction = 0.02f;
 constexpr float kHeightWaitFrames = 0.2f;  // of a frame: each step resumes on the next frame
@@ -80,7 +80,8 @@ void TouchFollowCamera::LateUpdate() {
 
     input_rotation = pl::Vector2::Lerp(input_rotation, originRotation, returnSmoothing * dt);
     rotation = pl::Quaternion::Euler(input_rotation.y, input_rotation.x, 0);
-    distance = Clamp(pl::Mathf::Lerp(distance, wanted_distance, dt * zoomSmoothing), minDistance, maxDistance);
+    distance =
+        Clamp(pl::Mathf::Lerp(distance, wanted_distance, dt * zoomSmoothing), minDistance, maxDistance);
     PullInFromWalls(*pivot);
 
     if (t && !isPOV) {
@@ -152,7 +153,8 @@ void TouchFollowCamera::ReturnYaw() {
     const bool moving = walking || (myPlayer && myPlayer->isFlying);
     if ((!lockedCamera || (!allowRotation && isHunting)) && !isFreeFlight) {
         if (stayBehindTarget) yaw = pl::Mathf::LerpAngle(yaw, YawOf(pivot), returnSmoothing / 20);
-        if (isLockedOnEnemy) yaw = pl::Mathf::LerpAngle(yaw, YawOf(pivot) - kLockOnYawOffset, returnSmoothing);
+        if (isLockedOnEnemy)
+            yaw = pl::Mathf::LerpAngle(yaw, YawOf(pivot) - kLockOnYawOffset, returnSmoothing);
         ClampRotation();
         return;
     }
@@ -174,7 +176,8 @@ void TouchFollowCamera::ReturnYaw() {
     } else {
         passiveCamera = true;
     }
-    if (stayBehindTarget && !isOrbiting && moving) yaw = pl::Mathf::LerpAngle(yaw, YawOf(pivot), returnSmoothing);
+    if (stayBehindTarget && !isOrbiting && moving)
+        yaw = pl::Mathf::LerpAngle(yaw, YawOf(pivot), returnSmoothing);
     ClampRotation();
 }
 
@@ -190,11 +193,13 @@ void TouchFollowCamera::PullInFromWalls(const pl::Transform& pivot) {
     const pl::Vector3 offset{targetOffset.x, targetOffset.y, 0};
     const pl::Vector3 look = pivot.position() + pivot.rotation() * offset;
     const float ox = isOrbiting && t ? (t->rotation() * offset).x : targetOffset.x;
-    const pl::Vector3 far = pivot.position() + rotation * pl::Vector3{0, 0, -kWallLineExtra - wanted_distance} +
+    const pl::Vector3 far = pivot.position() +
+                            rotation * pl::Vector3{0, 0, -kWallLineExtra - wanted_distance} +
                             pivot.rotation() * pl::Vector3{ox, targetOffset.y, 0};
     pl::RaycastHit wall;
-    if (world().Service<pl::PhysicsWorld>().Linecast(look, far, wall, static_cast<std::uint32_t>(collisionLayers),
-                                                      pl::QueryTriggerInteraction::Ignore) &&
+    if (world().Service<pl::PhysicsWorld>().Linecast(look, far, wall,
+                                                     static_cast<std::uint32_t>(collisionLayers),
+                                                     pl::QueryTriggerInteraction::Ignore) &&
         !isOrbiting)
         distance = Clamp((look - wall.point).magnitude() - kWallMargin, kWallMinDistance, kWallMaxDistance);
 }

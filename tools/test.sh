@@ -9,6 +9,12 @@ jobs=$(nproc)
 echo "== build and test"
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j "$jobs"
+# The window test is there only where the window packages are (PACKLIFE_WITH_WINDOW=1 installs them).
+if grep -q window_play build/CTestTestfile.cmake; then
+  echo "(with the window test, under Xvfb)"
+else
+  echo "(no window packages: the window test is left out)"
+fi
 ctest --test-dir build --output-on-failure -j "$jobs" --timeout 300
 
 echo "== sanitizer build and test"

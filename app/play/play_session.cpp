@@ -6,6 +6,7 @@
 #include "app/run_session.h"
 #include "platform/core/world.h"
 #include "platform/scene/scene_error.h"
+#include "platform/script/script_runner.h"
 #include "platform/window/desktop_controls.h"
 #include "platform/window/game_window.h"
 #include "platform/window/play_loop.h"
@@ -41,6 +42,8 @@ public:
         lo.stopAfterScript = screenshot;
         const pl::PlayStats stats = loop.Run(lo, script);
         if (stats.sceneFailed) return 1;
+        if (script && !script->finished() && !stats.closed)
+            err << "packlife: the play ended before the script did (it was at line " << script->line() << ")\n";
 
         if (screenshot || inspect_) {
             const pl::Image picture = loop.Capture();
@@ -50,16 +53,15 @@ public:
             }
             if (inspect_) inspect_(world, picture);
         }
-        if (!o_.run.quiet) {
-            char line[256];
-            std::snprintf(line, sizeof line,
-                          "window %dx%d on %s: %lld frames, frame time %.2f ms (world %.2f ms, drawing %.2f ms), "
-                          "worst %.1f ms",
-                          window->width(), window->height(), window->description().c_str(),
-                          static_cast<long long>(stats.frames), stats.worldMs + stats.drawMs, stats.worldMs,
-                          stats.drawMs, stats.worstFrameMs);
-            out << line << '\n';
-        }
+        // The frame times belong to the summary, so --quiet keeps them.
+        char line[256];
+        std::snprintf(line, sizeof line,
+                      "window %dx%d on %s: %lld frames, frame time %.2f ms (world %.2f ms, drawing %.2f ms), "
+                      "worst %.1f ms",
+                      window->width(), window->height(), window->description().c_str(),
+                      static_cast<long long>(stats.frames), stats.worldMs + stats.drawMs, stats.worldMs,
+                      stats.drawMs, stats.worstFrameMs);
+        out << line << '\n';
         return 0;
     }
 

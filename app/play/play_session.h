@@ -14,4 +14,5 @@ class Image;
 // Sees the world and the last picture once the play is over, before the window closes (tests).
 using PlayInspector = std::function<void(pl::World& world, const pl::Image& lastFrame)>;
 
-int PlaySession(const PlayOptions& options, std::ostream& out, std::ostream& err, const PlayInspector& inspect = {});
+int PlaySession(const PlayOptions& options, std::ostream& out, std::ostream& err,
+                const PlayInspector& inspect = {});

@@ -16,8 +16,9 @@ Mat4 CameraView::projection() const {
     // A far plane at or before the near one would leave no depth range; keep one.
     const float n = std::max(nearPlane, 1e-3f);
     const float f = std::max(farPlane, n * 1.001f + 1e-3f);
-    if (orthographic) return Mat4::Orthographic(std::max(orthographicSize, 1e-3f) * aspect,
-                                                std::max(orthographicSize, 1e-3f), n, f);
+    if (orthographic)
+        return Mat4::Orthographic(std::max(orthographicSize, 1e-3f) * aspect,
+                                  std::max(orthographicSize, 1e-3f), n, f);
     return Mat4::Perspective(fieldOfView, aspect, n, f);
 }
 

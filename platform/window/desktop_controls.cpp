@@ -36,9 +36,12 @@ void CollectButtons(GameObject& go, std::vector<GameObject*>& out) {
 
 }  // namespace
 
-DesktopControls::DesktopControls(World& world, WindowLayout layout) : world_(world), layout_(std::move(layout)) {}
+DesktopControls::DesktopControls(World& world, WindowLayout layout)
+    : world_(world), layout_(std::move(layout)) {}
 
-Input& DesktopControls::input() const { return world_.Service<Input>(); }
+Input& DesktopControls::input() const {
+    return world_.Service<Input>();
+}
 
 bool DesktopControls::FingerDown(int id) const {
     for (const Touch& t : input().touches())
@@ -108,7 +111,8 @@ void DesktopControls::Wheel(float notches) {
     // A pinch over the interface would press what is under it; there the wheel only scrolls.
     if (leftHeld_ || world_.Service<EventSystem>().IsOverWidget(pointer_)) return;
     const Vector2 a = pointer_ - Vector2{kPinchGap, 0}, b = pointer_ + Vector2{kPinchGap, 0};
-    if (world_.Service<EventSystem>().IsOverWidget(a) || world_.Service<EventSystem>().IsOverWidget(b)) return;
+    if (world_.Service<EventSystem>().IsOverWidget(a) || world_.Service<EventSystem>().IsOverWidget(b))
+        return;
     // Notches that come while a pinch waits join it.
     if (!gestures_.empty() && gestures_.back().kind == Gesture::Kind::Pinch && gestures_.back().step == 0) {
         gestures_.back().spread += notches * kPinchPerNotch;
@@ -238,7 +242,8 @@ void DesktopControls::BeforeFrame() {
                 }
             continue;
         }
-        const size_t index = static_cast<size_t>(std::find(kNumberKeys.begin(), kNumberKeys.end(), k) - kNumberKeys.begin());
+        const size_t index =
+            static_cast<size_t>(std::find(kNumberKeys.begin(), kNumberKeys.end(), k) - kNumberKeys.begin());
         const std::vector<GameObject*> buttons = ActionButtons();
         if (index < buttons.size()) QueueTap(buttons[index]);
     }

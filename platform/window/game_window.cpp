@@ -23,10 +23,14 @@ std::string KeyName(SDL_Keycode key) {
 
 int MouseButton(Uint8 sdlButton) {
     switch (sdlButton) {
-        case SDL_BUTTON_LEFT: return 0;
-        case SDL_BUTTON_RIGHT: return 1;
-        case SDL_BUTTON_MIDDLE: return 2;
-        default: return -1;
+        case SDL_BUTTON_LEFT:
+            return 0;
+        case SDL_BUTTON_RIGHT:
+            return 1;
+        case SDL_BUTTON_MIDDLE:
+            return 2;
+        default:
+            return -1;
     }
 }
 
@@ -56,8 +60,8 @@ std::unique_ptr<GameWindow> GameWindow::Open(const WindowOptions& o, std::string
         return nullptr;
     }
     if (epoxy_gl_version() < 33) {
-        error = "no OpenGL 3.3 core context (the driver gives " + std::to_string(epoxy_gl_version() / 10) + "." +
-                std::to_string(epoxy_gl_version() % 10) + ")";
+        error = "no OpenGL 3.3 core context (the driver gives " + std::to_string(epoxy_gl_version() / 10) +
+                "." + std::to_string(epoxy_gl_version() % 10) + ")";
         return nullptr;
     }
     // Late swap tearing where the driver has it, else plain vsync; no vsync for runs against the clock.
@@ -114,13 +118,16 @@ bool GameWindow::PollEvents(DesktopControls& controls) {
                 controls.PointerMove(at(e.motion.x, e.motion.y));
                 break;
             case SDL_MOUSEBUTTONDOWN:
-                if (int b = MouseButton(e.button.button); b >= 0) controls.PointerDown(b, at(e.button.x, e.button.y));
+                if (int b = MouseButton(e.button.button); b >= 0)
+                    controls.PointerDown(b, at(e.button.x, e.button.y));
                 break;
             case SDL_MOUSEBUTTONUP:
-                if (int b = MouseButton(e.button.button); b >= 0) controls.PointerUp(b, at(e.button.x, e.button.y));
+                if (int b = MouseButton(e.button.button); b >= 0)
+                    controls.PointerUp(b, at(e.button.x, e.button.y));
                 break;
             case SDL_MOUSEWHEEL: {
-                const float notches = e.wheel.preciseY * (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f);
+                const float notches =
+                    e.wheel.preciseY * (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f);
                 controls.Wheel(notches);
                 break;
             }
@@ -134,7 +141,9 @@ bool GameWindow::PollEvents(DesktopControls& controls) {
     return !closed_;
 }
 
-void GameWindow::Swap() { SDL_GL_SwapWindow(static_cast<SDL_Window*>(window_)); }
+void GameWindow::Swap() {
+    SDL_GL_SwapWindow(static_cast<SDL_Window*>(window_));
+}
 
 Image GameWindow::ReadPixels() const {
     const int w = width(), h = height();

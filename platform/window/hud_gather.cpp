@@ -54,7 +54,8 @@ public:
         std::vector<Item> stack;
         const auto& roots = world_.roots();
         const UiFrame screen = ScreenFrame(world_);
-        for (auto it = roots.rbegin(); it != roots.rend(); ++it) stack.push_back({&(*it)->transform(), screen, Color::white()});
+        for (auto it = roots.rbegin(); it != roots.rend(); ++it)
+            stack.push_back({&(*it)->transform(), screen, Color::white()});
         while (!stack.empty()) {
             const Item item = stack.back();
             stack.pop_back();
@@ -71,7 +72,8 @@ public:
             const auto& kids = item.t->children();
             for (auto it = kids.rbegin(); it != kids.rend(); ++it) stack.push_back({*it, f, tint});
         }
-        std::stable_sort(entries_.begin(), entries_.end(), [](const Entry& a, const Entry& b) { return a.key < b.key; });
+        std::stable_sort(entries_.begin(), entries_.end(),
+                         [](const Entry& a, const Entry& b) { return a.key < b.key; });
         std::vector<HudItem> out;
         out.reserve(entries_.size());
         for (Entry& e : entries_) out.push_back(std::move(e.item));
@@ -90,7 +92,8 @@ private:
             if (const Sprite* fg = slider->foreground.get(); fg && fg->isVisible()) {
                 HudItem back;
                 back.rect = fg->screenRect();
-                back.color = {kMeterBacking.r, kMeterBacking.g, kMeterBacking.b, kMeterBacking.a * fg->effectiveAlpha()};
+                back.color = {kMeterBacking.r, kMeterBacking.g, kMeterBacking.b,
+                              kMeterBacking.a * fg->effectiveAlpha()};
                 Emit(f, w, back);
             }
         }
@@ -112,15 +115,18 @@ private:
         const Color swatch = layout_.Swatch(s.spriteName);
         Color c{tint.r * swatch.r, tint.g * swatch.g, tint.b * swatch.b, tint.a * swatch.a};
         if (const auto* b = go.GetComponent<Button>()) {
-            if (!b->isEnabled) c = Color::Lerp(c, Color{0.5f, 0.5f, 0.5f, c.a}, 1 - kDisabledShade);
-            else if (b->isPressed()) c = {c.r * kPressedShade, c.g * kPressedShade, c.b * kPressedShade, c.a};
+            if (!b->isEnabled)
+                c = Color::Lerp(c, Color{0.5f, 0.5f, 0.5f, c.a}, 1 - kDisabledShade);
+            else if (b->isPressed())
+                c = {c.r * kPressedShade, c.g * kPressedShade, c.b * kPressedShade, c.a};
         }
         HudItem item;
         item.rect = f.rect;
         item.color = c;
         if (s.fill() < 1) {
             item.kind = HudItem::Kind::Polygon;
-            item.polygon = HudGather::FillShape(f.rect, static_cast<int>(s.fillDirection), s.fill(), s.invertFill);
+            item.polygon =
+                HudGather::FillShape(f.rect, static_cast<int>(s.fillDirection), s.fill(), s.invertFill);
             if (item.polygon.empty()) return;
         }
         Emit(f, s, std::move(item));
@@ -186,6 +192,8 @@ std::vector<Vector2> HudGather::FillShape(const ScreenRect& r, int direction, fl
     return fan;
 }
 
-std::vector<HudItem> HudGather::Gather(World& world, const WindowLayout& layout) { return Walk(world, layout).Run(); }
+std::vector<HudItem> HudGather::Gather(World& world, const WindowLayout& layout) {
+    return Walk(world, layout).Run();
+}
 
 }  // namespace pl

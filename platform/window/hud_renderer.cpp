@@ -42,7 +42,8 @@ void HudRenderer::Flush() {
     program_.Set("uTextured", 0);
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch_.size() * sizeof(float)), batch_.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch_.size() * sizeof(float)), batch_.data(),
+                 GL_STREAM_DRAW);
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(batch_.size() / 8));
     glBindVertexArray(0);
     batch_.clear();
@@ -50,9 +51,10 @@ void HudRenderer::Flush() {
 
 void HudRenderer::TexturedQuad(const ScreenRect& r, const Color& k, unsigned texture) {
     // The texture's first row is the top of the text.
-    const float v[] = {r.min.x, r.min.y, 0, 1, k.r, k.g, k.b, k.a, r.max.x, r.min.y, 1, 1, k.r, k.g, k.b, k.a,
-                       r.max.x, r.max.y, 1, 0, k.r, k.g, k.b, k.a, r.min.x, r.min.y, 0, 1, k.r, k.g, k.b, k.a,
-                       r.max.x, r.max.y, 1, 0, k.r, k.g, k.b, k.a, r.min.x, r.max.y, 0, 0, k.r, k.g, k.b, k.a};
+    const float v[] = {r.min.x, r.min.y, 0,   1,   k.r,     k.g,     k.b, k.a, r.max.x, r.min.y, 1,   1,
+                       k.r,     k.g,     k.b, k.a, r.max.x, r.max.y, 1,   0,   k.r,     k.g,     k.b, k.a,
+                       r.min.x, r.min.y, 0,   1,   k.r,     k.g,     k.b, k.a, r.max.x, r.max.y, 1,   0,
+                       k.r,     k.g,     k.b, k.a, r.min.x, r.max.y, 0,   0,   k.r,     k.g,     k.b, k.a};
     program_.Set("uTextured", 1);
     glBindTexture(GL_TEXTURE_2D, texture);
     glBindVertexArray(vao_);
@@ -69,9 +71,11 @@ void HudRenderer::DrawText(const HudItem& item) {
     Flush();
     // Centred in the label's rectangle, on whole pixels so the glyphs stay sharp.
     const Vector2 c = item.rect.center();
-    const Vector2 min{std::round(c.x - static_cast<float>(t->width) * 0.5f), std::round(c.y - static_cast<float>(t->height) * 0.5f)};
+    const Vector2 min{std::round(c.x - static_cast<float>(t->width) * 0.5f),
+                      std::round(c.y - static_cast<float>(t->height) * 0.5f)};
     const ScreenRect r{min, min + Vector2{static_cast<float>(t->width), static_cast<float>(t->height)}};
-    TexturedQuad({r.min + kShadowOffset, r.max + kShadowOffset}, {0, 0, 0, item.color.a * kShadowAlpha}, t->texture);
+    TexturedQuad({r.min + kShadowOffset, r.max + kShadowOffset}, {0, 0, 0, item.color.a * kShadowAlpha},
+                 t->texture);
     TexturedQuad(r, item.color, t->texture);
 }
 

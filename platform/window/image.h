@@ -14,7 +14,8 @@ struct Rgb {
 class Image {
 public:
     Image() = default;
-    Image(int width, int height) : width_(width), height_(height), pixels_(static_cast<size_t>(width * height) * 3) {}
+    Image(int width, int height)
+        : width_(width), height_(height), pixels_(static_cast<size_t>(width * height) * 3) {}
 
     // From RGBA rows with the bottom row first, as glReadPixels gives them.
     static Image FromBottomUp(int width, int height, const std::vector<std::uint8_t>& rgba);

@@ -17,7 +17,8 @@ Mat4 Mat4::operator*(const Mat4& o) const {
 
 Vector3 Mat4::TransformPoint(const Vector3& p) const {
     float v[4];
-    for (int row = 0; row < 4; ++row) v[row] = at(row, 0) * p.x + at(row, 1) * p.y + at(row, 2) * p.z + at(row, 3);
+    for (int row = 0; row < 4; ++row)
+        v[row] = at(row, 0) * p.x + at(row, 1) * p.y + at(row, 2) * p.z + at(row, 3);
     const float w = std::fabs(v[3]) > 1e-12f ? v[3] : 1e-12f;
     return {v[0] / w, v[1] / w, v[2] / w};
 }
@@ -64,7 +65,8 @@ Mat4 Mat4::TRS(const Vector3& t, const Quaternion& q, const Vector3& s) {
 Mat4 Mat4::View(const Vector3& position, const Quaternion& rotation) {
     // Into the camera's own frame (the inverse rotation is the transpose), then z flipped: the
     // engine's camera looks along +z, OpenGL's along -z.
-    const Vector3 axes[3] = {rotation * Vector3::right(), rotation * Vector3::up(), rotation * Vector3::forward()};
+    const Vector3 axes[3] = {rotation * Vector3::right(), rotation * Vector3::up(),
+                             rotation * Vector3::forward()};
     const float flip[3] = {1, 1, -1};
     Mat4 r;
     for (int row = 0; row < 3; ++row) {

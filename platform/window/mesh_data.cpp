@@ -10,7 +10,7 @@ void MeshData::Add(const Vector3& p, const Vector3& n, const Color& c) {
 
 MeshData MeshData::Box() {
     MeshData m;
-    const Vector3 normals[6] = {Vector3::right(), Vector3::left(), Vector3::up(),
+    const Vector3 normals[6] = {Vector3::right(), Vector3::left(),    Vector3::up(),
                                 Vector3::down(),  Vector3::forward(), Vector3::back()};
     for (const Vector3& n : normals) {
         // Two axes across the face.
@@ -33,7 +33,8 @@ MeshData MeshData::Sphere(int rings, int segments) {
         const float theta = Mathf::PI * static_cast<float>(i) / static_cast<float>(rings);
         for (int j = 0; j <= segments; ++j) {
             const float phi = 2 * Mathf::PI * static_cast<float>(j) / static_cast<float>(segments);
-            const Vector3 p{std::sin(theta) * std::cos(phi), std::cos(theta), std::sin(theta) * std::sin(phi)};
+            const Vector3 p{std::sin(theta) * std::cos(phi), std::cos(theta),
+                            std::sin(theta) * std::sin(phi)};
             m.Add(p, p);
         }
     }

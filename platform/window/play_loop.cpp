@@ -20,7 +20,9 @@ namespace pl {
 
 namespace {
 using Clock = std::chrono::steady_clock;
-double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+double Ms(Clock::duration d) {
+    return std::chrono::duration<double, std::milli>(d).count();
+}
 }  // namespace
 
 struct PlayLoop::Renderers {
@@ -35,7 +37,8 @@ PlayLoop::~PlayLoop() = default;
 
 void PlayLoop::Draw(bool swap) {
     const int w = window_.width(), h = window_.height();
-    const SceneFrame frame = SceneGather::Gather(world_, controls_.layout(), static_cast<float>(w) / static_cast<float>(h));
+    const SceneFrame frame =
+        SceneGather::Gather(world_, controls_.layout(), static_cast<float>(w) / static_cast<float>(h));
     renderers_->scene.Draw(frame, controls_.layout(), w, h);
     renderers_->hud.Draw(HudGather::Gather(world_, controls_.layout()), w, h);
     if (swap) window_.Swap();
@@ -64,8 +67,11 @@ PlayStats PlayLoop::Run(const PlayLoopOptions& o, ScriptRunner* script) {
             break;
         }
         const Clock::time_point now = Clock::now();
-        if (o.seconds >= 0 && std::chrono::duration<double>(now - start).count() >= o.seconds && !o.fixedFrames) break;
-        if (o.seconds >= 0 && o.fixedFrames && static_cast<double>(stats.frames) * fixedDt >= o.seconds) break;
+        if (o.seconds >= 0 && std::chrono::duration<double>(now - start).count() >= o.seconds &&
+            !o.fixedFrames)
+            break;
+        if (o.seconds >= 0 && o.fixedFrames && static_cast<double>(stats.frames) * fixedDt >= o.seconds)
+            break;
         // The window's size is the screen the game lays its interface out on and its cameras see.
         input.screenWidth = window_.width();
         input.screenHeight = window_.height();
@@ -74,7 +80,8 @@ PlayStats PlayLoop::Run(const PlayLoopOptions& o, ScriptRunner* script) {
         controls_.BeforeFrame();
 
         float dt = fixedDt;
-        if (!o.fixedFrames) dt = static_cast<float>(std::min(std::chrono::duration<double>(now - last).count(), 1.0));
+        if (!o.fixedFrames)
+            dt = static_cast<float>(std::min(std::chrono::duration<double>(now - last).count(), 1.0));
         last = now;
 
         const Clock::time_point t0 = Clock::now();
@@ -93,11 +100,13 @@ PlayStats PlayLoop::Run(const PlayLoopOptions& o, ScriptRunner* script) {
 
         if (o.fixedFrames && o.paced) {
             // Keep a scripted run at the speed it would be played at.
-            const auto due = start + std::chrono::duration_cast<Clock::duration>(
-                                         std::chrono::duration<double>(static_cast<double>(stats.frames) * fixedDt));
+            const auto due =
+                start + std::chrono::duration_cast<Clock::duration>(
+                            std::chrono::duration<double>(static_cast<double>(stats.frames) * fixedDt));
             const auto wait = due - Clock::now();
             if (wait > Clock::duration::zero())
-                SDL_Delay(static_cast<Uint32>(std::chrono::duration_cast<std::chrono::milliseconds>(wait).count()));
+                SDL_Delay(
+                    static_cast<Uint32>(std::chrono::duration_cast<std::chrono::milliseconds>(wait).count()));
         }
     }
     stats.seconds = std::chrono::duration<double>(Clock::now() - start).count();

@@ -31,11 +31,11 @@ struct PlayLoopOptions {
 
 struct PlayStats {
     std::int64_t frames = 0;
-    double seconds = 0;     // real time the loop ran
-    double worldMs = 0;     // mean time of one World::Frame
-    double drawMs = 0;      // mean time to gather, draw and swap one frame
+    double seconds = 0;  // real time the loop ran
+    double worldMs = 0;  // mean time of one World::Frame
+    double drawMs = 0;   // mean time to gather, draw and swap one frame
     double worstFrameMs = 0;
-    bool closed = false;    // the player closed the window
+    bool closed = false;  // the player closed the window
     bool sceneFailed = false;
 };
 

@@ -41,8 +41,8 @@ struct SkyColors {
 struct SceneFrame {
     CameraView view;
     SkyColors sky;
-    Vector3 sunDirection{0, -1, 0};  // the way the sunlight travels
-    Color sunColor = Color::black();   // times intensity
+    Vector3 sunDirection{0, -1, 0};   // the way the sunlight travels
+    Color sunColor = Color::black();  // times intensity
     Color ambient;
     std::vector<PointLightDraw> pointLights;
     RenderSettings render;

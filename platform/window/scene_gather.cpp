@@ -38,7 +38,9 @@ constexpr float kMinBodyHalf = 0.12f;
 // Water volumes without a box to span.
 constexpr float kDefaultWaterSide = 20;
 
-Color Rgb(const Color& c, float a) { return {c.r, c.g, c.b, a}; }
+Color Rgb(const Color& c, float a) {
+    return {c.r, c.g, c.b, a};
+}
 
 std::uint32_t Hash(std::uint32_t x) {
     x ^= x >> 16;
@@ -48,11 +50,14 @@ std::uint32_t Hash(std::uint32_t x) {
     x ^= x >> 16;
     return x;
 }
-float Unit(std::uint32_t h) { return static_cast<float>(h & 0xffffffu) / static_cast<float>(0x1000000); }
+float Unit(std::uint32_t h) {
+    return static_cast<float>(h & 0xffffffu) / static_cast<float>(0x1000000);
+}
 
 class Walk {
 public:
-    Walk(World& world, const WindowLayout& layout, SceneFrame& frame) : world_(world), layout_(layout), f_(frame) {}
+    Walk(World& world, const WindowLayout& layout, SceneFrame& frame)
+        : world_(world), layout_(layout), f_(frame) {}
 
     void Run() {
         for (GameObject* root : world_.roots()) Visit(*root);
@@ -155,7 +160,8 @@ private:
         const Color color = RendererColor(r);
         const GameObject& go = r.gameObject();
         for (const auto& c : go.components())
-            if (auto* col = dynamic_cast<const Collider*>(c.get()); col && col->enabled() && !col->isTrigger) {
+            if (auto* col = dynamic_cast<const Collider*>(c.get());
+                col && col->enabled() && !col->isTrigger) {
                 AddCollider(*col, color);
                 return;
             }
@@ -171,7 +177,8 @@ private:
                 if (child != &own && child->gameObject().activeSelf()) bones.push_back(child);
         if (bones.size() < 2) {
             Push(ShapeKind::Sphere,
-                 Mat4::TRS(own.position(), own.rotation(), own.lossyScale()) * Mat4::TRS(kBodyCentre, {}, kBodyHalf),
+                 Mat4::TRS(own.position(), own.rotation(), own.lossyScale()) *
+                     Mat4::TRS(kBodyCentre, {}, kBodyHalf),
                  color);
             return;
         }
@@ -186,7 +193,8 @@ private:
         Push(ShapeKind::Sphere, frame * Mat4::TRS((lo + hi) * 0.5f, {}, half), color);
         const Color boneColor = Rgb(color * 0.8f, color.a);
         for (const Transform* b : bones)
-            Push(ShapeKind::Sphere, frame * Mat4::TRS(b->localPosition(), {}, Vector3::one() * kBoneRadius), boneColor);
+            Push(ShapeKind::Sphere, frame * Mat4::TRS(b->localPosition(), {}, Vector3::one() * kBoneRadius),
+                 boneColor);
     }
 
     void AddWater(const WaterVolume& w) {
@@ -218,8 +226,10 @@ private:
             const Vector3 dir{s * std::cos(a), z, s * std::sin(a)};
             // Each particle is somewhere along its life, so the cloud drifts outward as it renews.
             const float age = std::fmod(Unit(Hash(h + 3)) + now / life, 1.0f);
-            const Vector3 at = origin + dir * (std::fabs(p.shapeRadius) * Unit(h) + p.startSpeed * age * 0.2f);
-            f_.points.push_back({at, Rgb(p.startColor, p.startColor.a * (1 - age)), std::max(p.startSize * 0.2f, 0.02f)});
+            const Vector3 at =
+                origin + dir * (std::fabs(p.shapeRadius) * Unit(h) + p.startSpeed * age * 0.2f);
+            f_.points.push_back(
+                {at, Rgb(p.startColor, p.startColor.a * (1 - age)), std::max(p.startSize * 0.2f, 0.02f)});
         }
     }
 
@@ -238,7 +248,9 @@ private:
         }
     }
 
-    bool Unset(Gradient SkyColorSet::*which) const { return sky_->day.*which == Gradient{} && sky_->night.*which == Gradient{}; }
+    bool Unset(Gradient SkyColorSet::*which) const {
+        return sky_->day.*which == Gradient{} && sky_->night.*which == Gradient{};
+    }
 
     float Daylight() const { return clock_ && !sky_ ? Mathf::Lerp(0.12f, 1.0f, clock_->dayWeight()) : 1.0f; }
 
@@ -257,7 +269,8 @@ private:
         if (sky_) {
             // Gradients a designer left unset stay the stock white; those are worked out from the sky.
             const SkyLighting& l = sky_->lighting();
-            const bool equator = !Unset(&SkyColorSet::equatorColor), ground = !Unset(&SkyColorSet::groundColor);
+            const bool equator = !Unset(&SkyColorSet::equatorColor),
+                       ground = !Unset(&SkyColorSet::groundColor);
             s = {l.skyColor, equator ? l.equatorColor : Color::Lerp(l.skyColor, Color::white(), 0.35f),
                  ground ? l.groundColor : l.skyColor * 0.5f};
         } else {

@@ -13,7 +13,9 @@
 namespace pl {
 
 namespace {
-Vector3 Rgb3(const Color& c) { return {c.r, c.g, c.b}; }
+Vector3 Rgb3(const Color& c) {
+    return {c.r, c.g, c.b};
+}
 constexpr float kBrightest = 1.25f;
 }  // namespace
 
@@ -49,10 +51,14 @@ SceneRenderer::~SceneRenderer() {
 
 const GpuMesh& SceneRenderer::MeshOf(ShapeKind k) const {
     switch (k) {
-        case ShapeKind::Box: return box_;
-        case ShapeKind::Sphere: return sphere_;
-        case ShapeKind::Cylinder: return cylinder_;
-        case ShapeKind::Quad: return quad_;
+        case ShapeKind::Box:
+            return box_;
+        case ShapeKind::Sphere:
+            return sphere_;
+        case ShapeKind::Cylinder:
+            return cylinder_;
+        case ShapeKind::Quad:
+            return quad_;
     }
     return box_;
 }
@@ -87,19 +93,25 @@ void SceneRenderer::SetUpLit(const SceneFrame& f) {
     // A bright ambient on top of a bright sun would wash every colour out to white: the sum is kept
     // to about a quarter over full, so sunlit faces glow and shaded ones keep their colour.
     auto luminance = [](const Color& c) { return 0.2126f * c.r + 0.7152f * c.g + 0.0722f * c.b; };
-    lit_.Set("uExposure", std::min(1.0f, kBrightest / std::max(luminance(f.ambient) + luminance(f.sunColor), 1e-3f)));
+    lit_.Set("uExposure",
+             std::min(1.0f, kBrightest / std::max(luminance(f.ambient) + luminance(f.sunColor), 1e-3f)));
     const int count = static_cast<int>(std::min<size_t>(f.pointLights.size(), shaders::kMaxPointLights));
     lit_.Set("uPointCount", count);
     static const char* const kPos[] = {"uPointPos[0]", "uPointPos[1]", "uPointPos[2]", "uPointPos[3]"};
-    static const char* const kColor[] = {"uPointColor[0]", "uPointColor[1]", "uPointColor[2]", "uPointColor[3]"};
-    static const char* const kRange[] = {"uPointRange[0]", "uPointRange[1]", "uPointRange[2]", "uPointRange[3]"};
+    static const char* const kColor[] = {"uPointColor[0]", "uPointColor[1]", "uPointColor[2]",
+                                         "uPointColor[3]"};
+    static const char* const kRange[] = {"uPointRange[0]", "uPointRange[1]", "uPointRange[2]",
+                                         "uPointRange[3]"};
     for (int i = 0; i < count; ++i) {
         const PointLightDraw& p = f.pointLights[static_cast<size_t>(i)];
         lit_.Set(kPos[i], p.position);
         lit_.Set(kColor[i], Rgb3(p.color));
         lit_.Set(kRange[i], p.range);
     }
-    const int mode = !rs.fog ? 0 : rs.fogMode == FogMode::Linear ? 1 : rs.fogMode == FogMode::Exponential ? 2 : 3;
+    const int mode = !rs.fog                              ? 0
+                     : rs.fogMode == FogMode::Linear      ? 1
+                     : rs.fogMode == FogMode::Exponential ? 2
+                                                          : 3;
     lit_.Set("uFogMode", mode);
     lit_.Set("uFogColor", rs.fogColor);
     lit_.Set("uFog", Vector3{rs.fogDensity, rs.fogStartDistance, rs.fogEndDistance});
@@ -116,15 +128,17 @@ void SceneRenderer::DrawShapes(const std::vector<ShapeDraw>& shapes) {
 
 void SceneRenderer::DrawTerrains(const SceneFrame& f, const WindowLayout& layout) {
     // Meshes of terrains that are gone are dropped.
-    terrains_.erase(std::remove_if(terrains_.begin(), terrains_.end(), [](const TerrainCache& c) { return !c.terrain; }),
-                    terrains_.end());
+    terrains_.erase(
+        std::remove_if(terrains_.begin(), terrains_.end(), [](const TerrainCache& c) { return !c.terrain; }),
+        terrains_.end());
     lit_.Set("uModel", Mat4::Identity());
     lit_.SetNormalMatrix("uNormalMat", Mat4::Identity());
     lit_.Set("uTint", Color::white());
     for (const Ref<Terrain>& ref : f.terrains) {
         const Terrain* t = ref.get();
         if (!t) continue;
-        auto it = std::find_if(terrains_.begin(), terrains_.end(), [t](const TerrainCache& c) { return c.terrain == t; });
+        auto it = std::find_if(terrains_.begin(), terrains_.end(),
+                               [t](const TerrainCache& c) { return c.terrain == t; });
         if (it == terrains_.end()) {
             terrains_.push_back({ref, 0, std::make_unique<GpuMesh>()});
             it = terrains_.end() - 1;
@@ -146,13 +160,15 @@ void SceneRenderer::DrawPoints(const SceneFrame& f, int height) {
                                  p.color.a, p.size});
     const CameraView& v = f.view;
     // Pixels one world unit covers at depth 1 (perspective) or anywhere (orthographic).
-    const float pixelsPerUnit = static_cast<float>(height) / (2 * std::max(v.halfExtentAtUnitDepth().y, 1e-4f));
+    const float pixelsPerUnit =
+        static_cast<float>(height) / (2 * std::max(v.halfExtentAtUnitDepth().y, 1e-4f));
     points_.Use();
     points_.Set("uViewProj", v.viewProjection());
     points_.Set("uPixelsPerUnit", pixelsPerUnit);
     glBindVertexArray(pointVao_);
     glBindBuffer(GL_ARRAY_BUFFER, pointVbo_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(float)), data.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(float)), data.data(),
+                 GL_STREAM_DRAW);
     glDepthMask(GL_FALSE);
     glDrawArrays(GL_POINTS, 0, static_cast<GLsizei>(f.points.size()));
     glDepthMask(GL_TRUE);

@@ -60,7 +60,9 @@ ShaderProgram::~ShaderProgram() {
     if (program_) glDeleteProgram(program_);
 }
 
-void ShaderProgram::Use() const { glUseProgram(program_); }
+void ShaderProgram::Use() const {
+    glUseProgram(program_);
+}
 
 int ShaderProgram::Location(const char* name) {
     auto it = locations_.find(name);
@@ -70,12 +72,24 @@ int ShaderProgram::Location(const char* name) {
     return loc;
 }
 
-void ShaderProgram::Set(const char* name, const Mat4& m) { glUniformMatrix4fv(Location(name), 1, GL_FALSE, m.data()); }
-void ShaderProgram::Set(const char* name, const Vector3& v) { glUniform3f(Location(name), v.x, v.y, v.z); }
-void ShaderProgram::Set(const char* name, const Vector2& v) { glUniform2f(Location(name), v.x, v.y); }
-void ShaderProgram::Set(const char* name, const Color& c) { glUniform4f(Location(name), c.r, c.g, c.b, c.a); }
-void ShaderProgram::Set(const char* name, float v) { glUniform1f(Location(name), v); }
-void ShaderProgram::Set(const char* name, int v) { glUniform1i(Location(name), v); }
+void ShaderProgram::Set(const char* name, const Mat4& m) {
+    glUniformMatrix4fv(Location(name), 1, GL_FALSE, m.data());
+}
+void ShaderProgram::Set(const char* name, const Vector3& v) {
+    glUniform3f(Location(name), v.x, v.y, v.z);
+}
+void ShaderProgram::Set(const char* name, const Vector2& v) {
+    glUniform2f(Location(name), v.x, v.y);
+}
+void ShaderProgram::Set(const char* name, const Color& c) {
+    glUniform4f(Location(name), c.r, c.g, c.b, c.a);
+}
+void ShaderProgram::Set(const char* name, float v) {
+    glUniform1f(Location(name), v);
+}
+void ShaderProgram::Set(const char* name, int v) {
+    glUniform1i(Location(name), v);
+}
 
 void ShaderProgram::SetNormalMatrix(const char* name, const Mat4& m) {
     // The inverse transpose of the upper three by three, up to a positive factor (the shader

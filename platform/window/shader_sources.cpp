@@ -2,22 +2,6 @@
 
 namespace pl::shaders {
 
-// Fog as the render settings work it out (RenderSettings::FogAmount): mode 0 off, 1 linear,
-// 2 exponential, 3 exponential squared; uFog is density, start, end.
-#define PL_FOG_GLSL                                                                 \
-    "uniform int uFogMode;\n"                                                       \
-    "uniform vec4 uFogColor;\n"                                                     \
-    "uniform vec3 uFog;\n"                                                          \
-    "float fogAmount(float d) {\n"                                                  \
-    "    if (uFogMode == 1) {\n"                                                    \
-    "        if (uFog.z <= uFog.y) return d >= uFog.z ? 1.0 : 0.0;\n"               \
-    "        return clamp((d - uFog.y) / (uFog.z - uFog.y), 0.0, 1.0);\n"           \
-    "    }\n"                                                                       \
-    "    if (uFogMode == 2) return 1.0 - exp(-uFog.x * d);\n"                       \
-    "    if (uFogMode == 3) { float e = uFog.x * d; return 1.0 - exp(-e * e); }\n"  \
-    "    return 0.0;\n"                                                             \
-    "}\n"
-
 const char* const kLitVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
@@ -37,7 +21,21 @@ void main() {
 }
 )";
 
-const char* const kLitFragment = "#version 330 core\n" PL_FOG_GLSL R"(
+// Fog as the render settings work it out (RenderSettings::FogAmount): mode 0 off, 1 linear,
+// 2 exponential, 3 exponential squared; uFog is density, start, end.
+const char* const kLitFragment = R"(#version 330 core
+uniform int uFogMode;
+uniform vec4 uFogColor;
+uniform vec3 uFog;
+float fogAmount(float d) {
+    if (uFogMode == 1) {
+        if (uFog.z <= uFog.y) return d >= uFog.z ? 1.0 : 0.0;
+        return clamp((d - uFog.y) / (uFog.z - uFog.y), 0.0, 1.0);
+    }
+    if (uFogMode == 2) return 1.0 - exp(-uFog.x * d);
+    if (uFogMode == 3) { float e = uFog.x * d; return 1.0 - exp(-e * e); }
+    return 0.0;
+}
 in vec3 vWorld;
 in vec3 vNormal;
 in vec4 vColor;
@@ -145,7 +143,5 @@ void main() {
     fragColor = uTextured == 1 ? vColor * texture(uTexture, vUv) : vColor;
 }
 )";
-
-#undef PL_FOG_GLSL
 
 }  // namespace pl::shaders

@@ -58,7 +58,8 @@ const TextTexture* TextCache::Get(const std::string& text, int pixels, int wrapW
     auto* font = static_cast<TTF_Font*>(Font(pixels));
     if (!font) return nullptr;
     const SDL_Color white{255, 255, 255, 255};
-    SDL_Surface* drawn = wrapWidth > 0 ? TTF_RenderUTF8_Blended_Wrapped(font, shown.c_str(), white, static_cast<Uint32>(wrapWidth))
+    SDL_Surface* drawn = wrapWidth > 0 ? TTF_RenderUTF8_Blended_Wrapped(font, shown.c_str(), white,
+                                                                        static_cast<Uint32>(wrapWidth))
                                        : TTF_RenderUTF8_Blended(font, shown.c_str(), white);
     if (!drawn) return nullptr;
     // Bytes in R, G, B, A order whatever the machine's word order, as OpenGL reads them.

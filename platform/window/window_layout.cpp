@@ -14,7 +14,9 @@ namespace {
 class LayoutContext : public FieldLoadContext {
 public:
     explicit LayoutContext(const std::string& file) : file_(file) {}
-    [[noreturn]] void Fail(const std::string& reason) const override { throw SceneError(file_, pointer, reason); }
+    [[noreturn]] void Fail(const std::string& reason) const override {
+        throw SceneError(file_, pointer, reason);
+    }
     void ResolveObject(const std::string&, std::function<void(GameObject&)>) override {
         Fail("references are not allowed here");
     }
@@ -38,12 +40,24 @@ Color NamedColor(std::string_view name) {
     const float c = v * s, x = c * (1 - std::fabs(std::fmod(hue, 2.0f) - 1)), m = v - c;
     float r = 0, g = 0, b = 0;
     switch (static_cast<int>(hue)) {
-        case 0: r = c, g = x; break;
-        case 1: r = x, g = c; break;
-        case 2: g = c, b = x; break;
-        case 3: g = x, b = c; break;
-        case 4: r = x, b = c; break;
-        default: r = c, b = x; break;
+        case 0:
+            r = c, g = x;
+            break;
+        case 1:
+            r = x, g = c;
+            break;
+        case 2:
+            g = c, b = x;
+            break;
+        case 3:
+            g = x, b = c;
+            break;
+        case 4:
+            r = x, b = c;
+            break;
+        default:
+            r = c, b = x;
+            break;
     }
     return {r + m, g + m, b + m, 1};
 }

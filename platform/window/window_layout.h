@@ -21,13 +21,13 @@
 namespace pl {
 
 struct WindowLayout {
-    std::string stick;       // the widget a finger drags to steer
-    float stickReach = 80;   // how far the keys drag that finger, in interface units
-    std::string actions;     // the buttons under it are the number keys' 1, 2, 3, ... in tree order
+    std::string stick;      // the widget a finger drags to steer
+    float stickReach = 80;  // how far the keys drag that finger, in interface units
+    std::string actions;    // the buttons under it are the number keys' 1, 2, 3, ... in tree order
     // Esc taps the first of these buttons that is shown (the one that opens the menu, the one that
     // closes it); one path may stand alone.
     std::vector<std::string> menu;
-    std::string focus;       // the default view looks at this object
+    std::string focus;  // the default view looks at this object
     std::unordered_map<std::string, Color> swatches;
 
     // The colour a texture or sprite name stands for: its swatch, else a muted colour of its own

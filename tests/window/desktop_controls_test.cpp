@@ -1,6 +1,8 @@
 // Keyboard and mouse as the touch screen, headless: the keys steer the on-screen stick as a thumb
 // would (and as the script's `stick` command sets the axes), number keys and Esc tap the buttons the
 // layout names, the mouse is finger 0, and the wheel pinches off the interface only.
+#include "platform/window/desktop_controls.h"
+
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -8,7 +10,6 @@
 #include "platform/script/script_runner.h"
 #include "platform/ui/label.h"
 #include "platform/ui/widget.h"
-#include "platform/window/desktop_controls.h"
 #include "player/ui_joystick.h"
 #include "tests/window/window_test_world.h"
 
@@ -39,8 +40,8 @@ TEST_F(DesktopControlsTest, DirectionKeysDragTheStickAndSetTheAxes) {
         float x, y;  // the stick's output: its radius of 40 along the keys' direction
     };
     const float d = 40 / std::sqrt(2.0f);
-    const Case cases[] = {{{"d"}, 40, 0}, {{"left"}, -40, 0}, {{"w"}, 0, 40}, {{"down"}, 0, -40},
-                          {{"w", "d"}, d, d}, {{"a", "d"}, 0, 0}};
+    const Case cases[] = {{{"d"}, 40, 0},     {{"left"}, -40, 0}, {{"w"}, 0, 40},
+                          {{"down"}, 0, -40}, {{"w", "d"}, d, d}, {{"a", "d"}, 0, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.keys[0] + (c.keys.size() > 1 ? "+" + c.keys[1] : ""));
         for (const auto& k : c.keys) controls.KeyDown(k);
@@ -61,7 +62,8 @@ TEST_F(DesktopControlsTest, DirectionKeysDragTheStickAndSetTheAxes) {
 
 TEST_F(DesktopControlsTest, AScriptedKeyMovesTheStickAsAFingerAndTheStickCommandDo) {
     std::ostringstream out;
-    pl::ScriptRunner keys(w.world, pl::Script::Parse("key down d\nframes 3\n", "keys.txt", &w.world.types()), out);
+    pl::ScriptRunner keys(w.world, pl::Script::Parse("key down d\nframes 3\n", "keys.txt", &w.world.types()),
+                          out);
     while (keys.BeforeFrame()) {
         controls.BeforeFrame();
         w.Frames(1);
@@ -72,8 +74,8 @@ TEST_F(DesktopControlsTest, AScriptedKeyMovesTheStickAsAFingerAndTheStickCommand
     // A finger dragged right from the stick's centre, as on a phone, and the script's own stick.
     const pl::Vector2 c = centreOf("UI/Hud/Joystick");
     std::ostringstream finger;
-    finger << "key up d\nframes 2\ntouch down 0 " << c.x << " " << c.y << "\ntouch move 0 " << c.x + 80 << " " << c.y
-           << "\nframes 2\nstick 1 0\nframes 1\n";
+    finger << "key up d\nframes 2\ntouch down 0 " << c.x << " " << c.y << "\ntouch move 0 " << c.x + 80 << " "
+           << c.y << "\nframes 2\nstick 1 0\nframes 1\n";
     pl::ScriptRunner drag(w.world, pl::Script::Parse(finger.str(), "drag.txt", &w.world.types()), out);
     pl::Vector2 byFinger;
     while (drag.BeforeFrame()) {
@@ -94,7 +96,8 @@ TEST_F(DesktopControlsTest, NumberKeysTapTheShownActionButtonsInOrderAndEscTheMe
         const char* key;
         const char* status;
     };
-    for (const Case& c : {Case{"2", "second"}, Case{"1", "first"}, Case{"escape", "menu"}, Case{"3", "menu"}}) {
+    for (const Case& c :
+         {Case{"2", "second"}, Case{"1", "first"}, Case{"escape", "menu"}, Case{"3", "menu"}}) {
         SCOPED_TRACE(c.key);
         controls.KeyDown(c.key);
         Frames(3);

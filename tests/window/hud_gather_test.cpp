@@ -1,9 +1,10 @@
 // What the window would draw of the interface: fills show the part they should, items come in the
 // order taps reach them, hidden and culled widgets stay out, a meter has its backing.
+#include "platform/window/hud_gather.h"
+
 #include <gtest/gtest.h>
 
 #include "platform/ui/sprite.h"
-#include "platform/window/hud_gather.h"
 #include "tests/window/window_test_world.h"
 
 namespace {
@@ -31,10 +32,11 @@ TEST(HudFillTest, AFillShowsItsShareOfTheSprite) {
     };
     const pl::ScreenRect square{{0, 0}, {100, 100}}, wide{{10, 20}, {210, 120}};
     const Case cases[] = {
-        {D::Horizontal, 0.25f, false, wide}, {D::Horizontal, 0.6f, true, wide}, {D::Vertical, 0.5f, true, wide},
-        {D::Radial360, 0.125f, false, square}, {D::Radial360, 0.25f, false, square},
-        {D::Radial360, 0.5f, true, square}, {D::Radial360, 0.75f, false, square},
-        {D::Radial90, 0.5f, false, square}, {D::Radial180, 0.5f, false, wide}, {D::Radial180, 1, true, wide},
+        {D::Horizontal, 0.25f, false, wide},  {D::Horizontal, 0.6f, true, wide},
+        {D::Vertical, 0.5f, true, wide},      {D::Radial360, 0.125f, false, square},
+        {D::Radial360, 0.25f, false, square}, {D::Radial360, 0.5f, true, square},
+        {D::Radial360, 0.75f, false, square}, {D::Radial90, 0.5f, false, square},
+        {D::Radial180, 0.5f, false, wide},    {D::Radial180, 1, true, wide},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.dir) * 100 + static_cast<int>(c.fill * 100));

@@ -1,11 +1,11 @@
 // Screenshots as PNG files: what is written reads back pixel for pixel, rows the right way up, and a
 // file that is not a PNG is refused without harm.
+#include "platform/window/image.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
-
-#include "platform/window/image.h"
 
 namespace {
 
@@ -19,12 +19,15 @@ TEST(WindowImageTest, WritesAndReadsBackAPicture) {
     for (int y = 0; y < 3; ++y)
         for (int x = 0; x < 4; ++x) {
             const std::uint8_t v = static_cast<std::uint8_t>(x * 60);
-            if (y == 0) rgba.insert(rgba.end(), {255, v, 0, 255});
-            else if (y == 2) rgba.insert(rgba.end(), {0, v, 255, 255});
-            else rgba.insert(rgba.end(), {10, 20, 30, 255});
+            if (y == 0)
+                rgba.insert(rgba.end(), {255, v, 0, 255});
+            else if (y == 2)
+                rgba.insert(rgba.end(), {0, v, 255, 255});
+            else
+                rgba.insert(rgba.end(), {10, 20, 30, 255});
         }
     const pl::Image img = pl::Image::FromBottomUp(4, 3, rgba);
-    EXPECT_EQ(img.At(0, 0).b, 255);           // the top row first
+    EXPECT_EQ(img.At(0, 0).b, 255);            // the top row first
     EXPECT_EQ(img.AtFromBottom(3, 0).r, 255);  // counted from the bottom as the screen is
     EXPECT_EQ(img.AtFromBottom(3, 0).g, 180);
 

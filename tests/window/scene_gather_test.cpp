@@ -1,11 +1,12 @@
 // What the window would draw of the fixture scene, worked out without a display: the view agrees
 // with the camera's own conversions, shapes come in their colours and places, triggers and bodies
 // under a drawn animal are left out, and the sky, fog and culling follow the scene.
+#include "platform/window/scene_gather.h"
+
 #include <gtest/gtest.h>
 
 #include "platform/media/camera.h"
 #include "platform/media/media_world.h"
-#include "platform/window/scene_gather.h"
 #include "tests/window/window_test_world.h"
 
 namespace {
@@ -14,9 +15,12 @@ using pl::ShapeDraw;
 using pl::ShapeKind;
 using windowtest::WindowWorld;
 
-pl::Vector3 Translation(const pl::Mat4& m) { return {m.at(0, 3), m.at(1, 3), m.at(2, 3)}; }
+pl::Vector3 Translation(const pl::Mat4& m) {
+    return {m.at(0, 3), m.at(1, 3), m.at(2, 3)};
+}
 
-const ShapeDraw* ShapeAt(const std::vector<ShapeDraw>& list, ShapeKind kind, pl::Vector3 at, float tol = 1e-3f) {
+const ShapeDraw* ShapeAt(const std::vector<ShapeDraw>& list, ShapeKind kind, pl::Vector3 at,
+                         float tol = 1e-3f) {
     for (const ShapeDraw& s : list)
         if (s.shape == kind && pl::Vector3::Distance(Translation(s.model), at) < tol) return &s;
     return nullptr;
@@ -84,7 +88,8 @@ TEST_F(SceneGatherTest, ShapesComeInTheirColoursAndPlaces) {
     ASSERT_NE(head, nullptr);
     EXPECT_NEAR(head->model.at(0, 0), 0.09f * 2, 1e-4f);  // in the model's scale
     EXPECT_NEAR(head->color.b, coat.b * 0.8f, 1e-3f);
-    const pl::Vector3 mid = (Position("World/Critter/Model/Head") + Position("World/Critter/Model/Tail")) * 0.5f;
+    const pl::Vector3 mid =
+        (Position("World/Critter/Model/Head") + Position("World/Critter/Model/Tail")) * 0.5f;
     const ShapeDraw* body = ShapeAt(f.opaque, ShapeKind::Sphere, mid);
     ASSERT_NE(body, nullptr);
     ExpectColor(body->color, coat);

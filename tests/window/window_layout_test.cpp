@@ -1,8 +1,9 @@
 // The window's layout file: what it may say, how a bad one is refused, and the colours of names.
+#include "platform/window/window_layout.h"
+
 #include <gtest/gtest.h>
 
 #include "platform/scene/scene_error.h"
-#include "platform/window/window_layout.h"
 #include "tests/window/window_test_world.h"
 
 namespace {
@@ -18,7 +19,8 @@ TEST(WindowLayoutTest, ReadsTheControlsAndSwatches) {
     EXPECT_EQ(l.stickReach, 50);
     EXPECT_EQ(l.actions, "UI/Actions");
     EXPECT_EQ(l.menu, std::vector<std::string>{"UI/Menu"});
-    EXPECT_EQ(WindowLayout::Parse(R"({"menu": ["A", "B"]})", "l.json").menu, (std::vector<std::string>{"A", "B"}));
+    EXPECT_EQ(WindowLayout::Parse(R"({"menu": ["A", "B"]})", "l.json").menu,
+              (std::vector<std::string>{"A", "B"}));
     EXPECT_EQ(l.focus, "Spawn");
     EXPECT_NEAR(l.Swatch("Grass").b, 0.6f, 1e-3f);
     EXPECT_EQ(l.Swatch("Water"), (pl::Color{0.1f, 0.2f, 0.3f, 0.5f}));
@@ -75,7 +77,8 @@ TEST(WindowLayoutTest, TheDefaultWorldsLayoutReadsAndNamesItsControls) {
     EXPECT_EQ(l.stick, "UI/Hud/Joystick");
     EXPECT_EQ(l.actions, "UI/Hud/Actions");
     EXPECT_EQ(l.menu.size(), 2u);
-    for (const char* name : {"Grass", "Dirt", "Rock", "Snow", "Sand", "Water", "spider_coat0", "meter_health"})
+    for (const char* name :
+         {"Grass", "Dirt", "Rock", "Snow", "Sand", "Water", "spider_coat0", "meter_health"})
         EXPECT_TRUE(l.HasSwatch(name)) << name;
 }
 

@@ -22,10 +22,18 @@ namespace {
 
 using windowtest::Fixture;
 
-int Brightness(pl::Rgb c) { return c.r + c.g + c.b; }
-bool Reddish(pl::Rgb c) { return c.r > 120 && c.r > 2 * c.g && c.r > 2 * c.b; }
-bool Greenish(pl::Rgb c) { return c.g > c.r + 15 && c.g > c.b + 15; }
-bool Skyish(pl::Rgb c) { return c.b > c.r + 30 && c.b >= c.g; }
+int Brightness(pl::Rgb c) {
+    return c.r + c.g + c.b;
+}
+bool Reddish(pl::Rgb c) {
+    return c.r > 120 && c.r > 2 * c.g && c.r > 2 * c.b;
+}
+bool Greenish(pl::Rgb c) {
+    return c.g > c.r + 15 && c.g > c.b + 15;
+}
+bool Skyish(pl::Rgb c) {
+    return c.b > c.r + 30 && c.b >= c.g;
+}
 
 struct WindowPlayTest : ::testing::Test {
     pl_test::TempDir dir;
@@ -42,10 +50,11 @@ struct WindowPlayTest : ::testing::Test {
     // `packlife play` on the fixture at 640 x 360, as a player would type it.
     int Play(const std::string& script, const std::string& shot, std::string& out) {
         std::ostringstream o, e;
-        const int status = PlayCommand({"--scene", Fixture("window_scene.json"), "--layout", Fixture("window_layout.json"),
-                                        "--script", script, "--screenshot", shot, "--store", dir.File("save.db"),
-                                        "--seed", "3", "--width", "640", "--height", "360"},
-                                       o, e);
+        const int status =
+            PlayCommand({"--scene", Fixture("window_scene.json"), "--layout", Fixture("window_layout.json"),
+                         "--script", script, "--screenshot", shot, "--store", dir.File("save.db"), "--seed",
+                         "3", "--width", "640", "--height", "360"},
+                        o, e);
         out = o.str();
         EXPECT_EQ(status, 0) << e.str();
         return status;
@@ -69,7 +78,9 @@ TEST_F(WindowPlayTest, AScreenshotShowsSkyGroundTheBeaconAndTheHud) {
     // Where the headless world puts things on the same screen.
     windowtest::WindowWorld w;
     auto centre = [&](const std::string& path) { return w.Get<pl::Widget>(path).screenRect().center(); };
-    auto at = [&img](pl::Vector2 p) { return img.AtFromBottom(static_cast<int>(p.x), static_cast<int>(p.y)); };
+    auto at = [&img](pl::Vector2 p) {
+        return img.AtFromBottom(static_cast<int>(p.x), static_cast<int>(p.y));
+    };
 
     EXPECT_TRUE(Skyish(img.AtFromBottom(200, 355)));
     EXPECT_TRUE(Skyish(img.AtFromBottom(480, 350)));
@@ -79,7 +90,8 @@ TEST_F(WindowPlayTest, AScreenshotShowsSkyGroundTheBeaconAndTheHud) {
 
     // The meter is half full: red on the left of its bar, the dark backing on the right.
     const pl::ScreenRect meter = w.Get<pl::Widget>("UI/Hud/Meters/Health").screenRect();
-    const pl::Rgb full = at({meter.min.x + 10, meter.center().y}), empty = at({meter.max.x - 10, meter.center().y});
+    const pl::Rgb full = at({meter.min.x + 10, meter.center().y}),
+                  empty = at({meter.max.x - 10, meter.center().y});
     EXPECT_TRUE(Reddish(full));
     EXPECT_FALSE(Reddish(empty));
     EXPECT_LT(Brightness(empty), Brightness(img.AtFromBottom(200, 355)));
@@ -104,9 +116,10 @@ TEST_F(WindowPlayTest, AScriptedKeyPressMovesTheStickAsAFingerDoes) {
                    dir.File("key.png"), byKey),
               0);
     // The same from a finger on the stick's centre (120, 120), dragged right.
-    ASSERT_EQ(Play(Script("finger.txt", "wait 0.5\ntouch down 5 120 120\ntouch move 5 200 120\nframes 3\n" + dump),
-                   dir.File("finger.png"), byFinger),
-              0);
+    ASSERT_EQ(
+        Play(Script("finger.txt", "wait 0.5\ntouch down 5 120 120\ntouch move 5 200 120\nframes 3\n" + dump),
+             dir.File("finger.png"), byFinger),
+        0);
     ASSERT_EQ(Play(Script("idle.txt", "wait 0.5\nframes 3\n" + dump), dir.File("idle.png"), idle), 0);
     auto firstLine = [](const std::string& s) { return s.substr(0, s.find('\n')); };
     EXPECT_EQ(firstLine(byKey), firstLine(byFinger));
@@ -200,7 +213,9 @@ TEST_F(WindowPlayTest, BadFlagsAndAMissingLayoutAreRefused) {
     EXPECT_EQ(PlayCommand({"--screenshot", dir.File("x.png")}, out, err), 2);
     EXPECT_NE(err.str().find("--screenshot needs --script or --seconds"), std::string::npos);
     EXPECT_EQ(PlayCommand({"--width", "10"}, out, err), 2);
-    EXPECT_EQ(PlayCommand({"--seconds", "1", "--layout", dir.File("none.json"), "--store", dir.File("s.db")}, out, err), 1);
+    EXPECT_EQ(PlayCommand({"--seconds", "1", "--layout", dir.File("none.json"), "--store", dir.File("s.db")},
+                          out, err),
+              1);
     EXPECT_NE(err.str().find("none.json"), std::string::npos);
     EXPECT_EQ(PlayCommand({"--help"}, out, err), 0);
     EXPECT_NE(out.str().find("W A S D"), std::string::npos);

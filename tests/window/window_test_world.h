@@ -14,7 +14,9 @@
 
 namespace windowtest {
 
-inline std::string Fixture(const std::string& name) { return std::string(PACKLIFE_WINDOW_FIXTURES) + "/" + name; }
+inline std::string Fixture(const std::string& name) {
+    return std::string(PACKLIFE_WINDOW_FIXTURES) + "/" + name;
+}
 
 class WindowWorld {
 public:
