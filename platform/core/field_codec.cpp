@@ -1,6 +1,5 @@
 #include "platform/core/field_codec.h"
 
-#include <cstdlib>
 
 #include "platform/core/game_object.h"
 
@@ -70,13 +69,16 @@ void FieldCodec<Color>::Load(Color& c, const Json& j, FieldLoadContext& ctx) {
         if ((s.size() != 7 && s.size() != 9) || s[0] != '#')
             ctx.Fail("expected a colour \"#rrggbb\" or \"#rrggbbaa\"");
         float v[4] = {1, 1, 1, 1};
-        for (size_t i = 0; i + 1 < s.size(); i += 2) {
-            char buf[3] = {s[i + 1], s[i + 2], 0};
-            char* end = nullptr;
-            long x = std::strtol(buf, &end, 16);
-            if (end != buf + 2) ctx.Fail("bad hexadecimal digits in colour");
-            v[i / 2] = static_cast<float>(x) / 255.0f;
-        }
+        // Two hexadecimal digits per channel, nothing else (no signs or blanks).
+        auto digit = [&](char ch) -> int {
+            if (ch >= '0' && ch <= '9') return ch - '0';
+            if (ch >= 'a' && ch <= 'f') return ch - 'a' + 10;
+            if (ch >= 'A' && ch <= 'F') return ch - 'A' + 10;
+            ctx.Fail("bad hexadecimal digits in colour");
+            return 0;
+        };
+        for (size_t i = 0; i + 1 < s.size(); i += 2)
+            v[i / 2] = static_cast<float>(digit(s[i + 1]) * 16 + digit(s[i + 2])) / 255.0f;
         c = {v[0], v[1], v[2], v[3]};
         return;
     }
