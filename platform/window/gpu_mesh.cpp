@@ -2,6 +2,7 @@
 
 #include <epoxy/gl.h>
 
+#include "platform/window/vertex_layout.h"
 namespace pl {
 
 GpuMesh::~GpuMesh() {
@@ -18,16 +19,8 @@ void GpuMesh::Upload(const MeshData& data) {
         glBindVertexArray(vao_);
         glBindBuffer(GL_ARRAY_BUFFER, vbo_);
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
-        const auto stride = static_cast<GLsizei>(sizeof(MeshVertex));
-        glEnableVertexAttribArray(0);
-        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride,
-                              reinterpret_cast<void*>(offsetof(MeshVertex, px)));
-        glEnableVertexAttribArray(1);
-        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride,
-                              reinterpret_cast<void*>(offsetof(MeshVertex, nx)));
-        glEnableVertexAttribArray(2);
-        glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride,
-                              reinterpret_cast<void*>(offsetof(MeshVertex, r)));
+        static_assert(sizeof(MeshVertex) == sizeof(float) * 10, "position, normal, colour");
+        SetFloatVertexLayout({3, 3, 4});
     }
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);

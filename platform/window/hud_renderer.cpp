@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "platform/window/shader_sources.h"
+#include "platform/window/vertex_layout.h"
 
 namespace pl {
 
@@ -18,13 +19,7 @@ HudRenderer::HudRenderer() : program_(shaders::kHudVertex, shaders::kHudFragment
     glGenBuffers(1, &vbo_);
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-    const GLsizei stride = sizeof(float) * 8;
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, nullptr);
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(sizeof(float) * 2));
-    glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(sizeof(float) * 4));
+    SetFloatVertexLayout({2, 2, 4});
     glBindVertexArray(0);
 }
 

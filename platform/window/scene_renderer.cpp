@@ -8,6 +8,7 @@
 #include "platform/physics/terrain.h"
 #include "platform/window/shader_sources.h"
 #include "platform/window/terrain_mesh.h"
+#include "platform/window/vertex_layout.h"
 #include "platform/window/window_layout.h"
 
 namespace pl {
@@ -33,13 +34,7 @@ SceneRenderer::SceneRenderer()
     glGenBuffers(1, &pointVbo_);
     glBindVertexArray(pointVao_);
     glBindBuffer(GL_ARRAY_BUFFER, pointVbo_);
-    const GLsizei stride = sizeof(float) * 8;
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(sizeof(float) * 3));
-    glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 1, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(sizeof(float) * 7));
+    SetFloatVertexLayout({3, 4, 1});
     glBindVertexArray(0);
 }
 
