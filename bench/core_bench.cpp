@@ -6,7 +6,7 @@
 namespace {
 
 class Busy : public pl::Component {
-  public:
+public:
     PL_COMPONENT(Busy)
     int frames = 0, steps = 0, calls = 0;
     void Update() override { ++frames; }

@@ -94,8 +94,8 @@ void SimStartup::RestoreMateHealth() {
         if (!s.mateAnimals[size_t(k)]) continue;
         const int p = s.packIndexOrganization[size_t(k + 1)];
         if (!SimGameState::IsPackId(p)) continue;
-        s.mateMaxHealth[size_t(k)] =
-            SimProgression::MateMaxHealthAt(s.stat_1_EffectIncreaseAmount[size_t(p)], s.mateCurrentLevel[size_t(k)], 5);
+        s.mateMaxHealth[size_t(k)] = SimProgression::MateMaxHealthAt(s.stat_1_EffectIncreaseAmount[size_t(p)],
+                                                                     s.mateCurrentLevel[size_t(k)], 5);
         s.mateCurrentHealth[size_t(k)] = s.mateMaxHealth[size_t(k)];
         // TODO(pack fighting): MateAggressiveScript::UpdateStatBoosters with the four stat levels of p.
     }

@@ -43,7 +43,8 @@ public:
         const pl::PlayStats stats = loop.Run(lo, script);
         if (stats.sceneFailed) return 1;
         if (script && !script->finished() && !stats.closed)
-            err << "packlife: the play ended before the script did (it was at line " << script->line() << ")\n";
+            err << "packlife: the play ended before the script did (it was at line " << script->line()
+                << ")\n";
 
         if (screenshot || inspect_) {
             const pl::Image picture = loop.Capture();

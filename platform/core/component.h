@@ -19,7 +19,7 @@ class Collider;
 struct Collision;
 
 class Component : public Object {
-  public:
+public:
     ~Component() override = default;
 
     GameObject& gameObject() const { return *owner_; }
@@ -79,7 +79,7 @@ class Component : public Object {
     void CallMethod(const std::string& method, const MethodArg& arg = {});
     bool HasMethod(std::string_view method) const;
 
-  private:
+private:
     friend class GameObject;
     friend class World;
     GameObject* owner_ = nullptr;

@@ -1,6 +1,5 @@
 #include "platform/core/field_codec.h"
 
-
 #include "platform/core/game_object.h"
 
 namespace pl {

@@ -22,7 +22,7 @@ using Json = nlohmann::json;
 class GameObject;
 
 class FieldLoadContext {
-  public:
+public:
     virtual ~FieldLoadContext() = default;
     // Throws the loader's error naming the file, the JSON pointer of the value and the reason.
     [[noreturn]] virtual void Fail(const std::string& reason) const = 0;
@@ -34,13 +34,13 @@ class FieldLoadContext {
 };
 
 class FieldSaveContext {
-  public:
+public:
     virtual ~FieldSaveContext() = default;
     virtual std::string PathOf(const GameObject& go) const;
 };
 
 class CopyContext {
-  public:
+public:
     virtual ~CopyContext() = default;
     // The copy of `o` when it lies inside the tree being copied, else `o` itself.
     virtual Object* Remap(Object* o) const = 0;
@@ -53,11 +53,11 @@ GameObject* OwnerObjectOf(const Object* o);
 
 // A pointer-like scope that appends to the context's JSON pointer while a nested value is read.
 class PointerScope {
-  public:
+public:
     PointerScope(FieldLoadContext& ctx, const std::string& token);
     ~PointerScope() { ctx_.pointer.resize(saved_); }
 
-  private:
+private:
     FieldLoadContext& ctx_;
     size_t saved_;
 };
@@ -76,7 +76,7 @@ struct FieldCodec;
 // Designer records: a struct with `static void Describe(pl::RecordBuilder<R>&)`.
 template <class R>
 class RecordBuilder {
-  public:
+public:
     explicit RecordBuilder(std::vector<FieldEntry<R>>& out) : out_(out) {}
     template <class F>
     RecordBuilder& Field(const char* name, F R::*member) {
@@ -93,7 +93,7 @@ class RecordBuilder {
         return *this;
     }
 
-  private:
+private:
     std::vector<FieldEntry<R>>& out_;
 };
 

@@ -12,7 +12,7 @@
 namespace pl {
 
 class GameObject : public Object {
-  public:
+public:
     ~GameObject() override;
 
     const std::string& name() const { return name_; }
@@ -78,7 +78,7 @@ class GameObject : public Object {
     // Calls the named method on every component of this object that has it; fails when none has.
     void SendMessage(const std::string& method, const MethodArg& arg = {});
 
-  private:
+private:
     friend class World;
     friend class Transform;
     GameObject(World& world, std::string name);

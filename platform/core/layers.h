@@ -9,7 +9,7 @@
 namespace pl {
 
 class LayerTable {
-  public:
+public:
     LayerTable();
     // -1 when no layer has the name.
     int NameToLayer(std::string_view name) const;
@@ -18,7 +18,7 @@ class LayerTable {
     // Mask with the bits of the named layers; unknown names add nothing.
     std::uint32_t GetMask(std::initializer_list<std::string_view> names) const;
 
-  private:
+private:
     std::array<std::string, 32> names_;
 };
 

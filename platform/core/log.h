@@ -16,7 +16,7 @@ struct LogEntry {
 };
 
 class Log {
-  public:
+public:
     void Debug(std::string text) { Add(LogEntry::Kind::Debug, {}, std::move(text)); }
     void Warning(std::string text) { Add(LogEntry::Kind::Warning, {}, std::move(text)); }
     void Error(std::string text) { Add(LogEntry::Kind::Error, {}, std::move(text)); }
@@ -35,7 +35,7 @@ class Log {
     // Keeps memory bounded in long runs: entries beyond this many drop the oldest half.
     void SetCapacity(size_t n) { capacity_ = n; }
 
-  private:
+private:
     void Add(LogEntry::Kind kind, std::string channel, std::string text);
     std::vector<LogEntry> entries_;
     std::function<void(const LogEntry&)> listener_;

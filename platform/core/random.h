@@ -9,7 +9,7 @@
 namespace pl {
 
 class Random {
-  public:
+public:
     explicit Random(std::uint64_t seed = 1) { Seed(seed); }
     void Seed(std::uint64_t seed);
 
@@ -30,7 +30,7 @@ class Random {
     void ClearScript() { scripted_.clear(); }
     size_t scriptedLeft() const { return scripted_.size(); }
 
-  private:
+private:
     float Unit();
     std::uint64_t s_[2] = {1, 2};
     std::deque<float> scripted_;

@@ -16,7 +16,7 @@ struct ObjectLife {
 
 // Base of game objects and components: owns the life block that handles watch.
 class Object {
-  public:
+public:
     Object() : life_(std::make_shared<ObjectLife>(ObjectLife{this})) {}
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
@@ -26,17 +26,17 @@ class Object {
     // True between destroy being asked for and the end of the frame that carries it out.
     bool IsDestroyPending() const { return destroyPending_; }
 
-  protected:
+protected:
     friend class World;
     bool destroyPending_ = false;
 
-  private:
+private:
     std::shared_ptr<ObjectLife> life_;
 };
 
 template <class T>
 class Ref {
-  public:
+public:
     Ref() = default;
     Ref(std::nullptr_t) {}
     Ref(T* p) : life_(p ? p->life() : nullptr) {}
@@ -62,7 +62,7 @@ class Ref {
         return Ref<U>(dynamic_cast<U*>(get()));
     }
 
-  private:
+private:
     template <class U>
     friend class Ref;
     std::shared_ptr<ObjectLife> life_;

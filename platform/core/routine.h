@@ -27,7 +27,7 @@ struct RoutineWait {
 };
 
 class Routine {
-  public:
+public:
     struct promise_type;
     using Handle = std::coroutine_handle<promise_type>;
 
@@ -76,7 +76,7 @@ class Routine {
     explicit operator bool() const { return static_cast<bool>(h_); }
     Handle Release() { return std::exchange(h_, {}); }
 
-  private:
+private:
     Handle h_;
 };
 

@@ -13,7 +13,7 @@ class Component;
 class Time;
 
 class RoutineScheduler {
-  public:
+public:
     explicit RoutineScheduler(const Time& time) : time_(time) {}
     ~RoutineScheduler();
 
@@ -33,7 +33,7 @@ class RoutineScheduler {
     void RunFixedStep();
     size_t size() const;
 
-  private:
+private:
     struct Entry {
         std::uint64_t id = 0;
         Ref<Component> owner;

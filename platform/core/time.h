@@ -6,7 +6,7 @@
 namespace pl {
 
 class Time {
-  public:
+public:
     // Settable at run time (the pounce slows time to 0.02 with a step of 0.0004 s).
     float timeScale = 1.0f;
     float fixedDeltaTime = 0.02f;
@@ -27,7 +27,7 @@ class Time {
     std::int64_t fixedStepCount() const { return fixedStepCount_; }
     bool inFixedStep() const { return inFixedStep_; }
 
-  private:
+private:
     friend class World;
     double time_ = 0;
     double unscaledTime_ = 0;

@@ -12,7 +12,7 @@ class Component;
 struct MethodInfo;
 
 class TimerQueue {
-  public:
+public:
     void Schedule(Component& target, const MethodInfo& method, double due, double rate, bool repeating);
     void Cancel(const Component& target, const std::string& name);
     void CancelAll(const Component& target);
@@ -23,7 +23,7 @@ class TimerQueue {
     void Run(double now);
     size_t size() const { return live_; }
 
-  private:
+private:
     struct Entry {
         double due;
         std::uint64_t seq;

@@ -13,7 +13,7 @@ class GameObject;
 enum class Space { World, Self };
 
 class Transform : public Object {
-  public:
+public:
     explicit Transform(GameObject& owner) : owner_(&owner) {}
 
     GameObject& gameObject() const { return *owner_; }
@@ -81,7 +81,7 @@ class Transform : public Object {
     void SetAsLastSibling() { SetSiblingIndex(1 << 30); }
     void SetAsFirstSibling() { SetSiblingIndex(0); }
 
-  private:
+private:
     friend class GameObject;
     friend class World;
     GameObject* owner_;

@@ -93,7 +93,7 @@ decltype(auto) ArgValue(const MethodArg& a) {
 
 template <class C>
 class TypeBuilder {
-  public:
+public:
     explicit TypeBuilder(TypeInfo& info) : info_(info) {}
 
     template <class F, class B>
@@ -174,7 +174,7 @@ class TypeBuilder {
         return *this;
     }
 
-  private:
+private:
     void Replace(FieldInfo f) {
         for (auto& existing : info_.fields)
             if (existing.name == f.name) {
@@ -190,7 +190,7 @@ class TypeBuilder {
 #define PL_COMPONENT(Name) static constexpr std::string_view kTypeName = #Name;
 
 class TypeRegistry {
-  public:
+public:
     TypeRegistry() = default;
     TypeRegistry(const TypeRegistry&) = delete;
     TypeRegistry& operator=(const TypeRegistry&) = delete;
@@ -221,7 +221,7 @@ class TypeRegistry {
     const TypeInfo* Find(const std::type_index& t) const;
     std::vector<std::string> Names() const;
 
-  private:
+private:
     const TypeInfo& Insert(std::unique_ptr<TypeInfo> info);
     std::vector<std::unique_ptr<TypeInfo>> types_;
     std::unordered_map<std::type_index, const TypeInfo*> byType_;

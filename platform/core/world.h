@@ -34,7 +34,7 @@ struct SceneLoadOperation {
 };
 
 class World {
-  public:
+public:
     World();
     ~World();
     World(const World&) = delete;
@@ -109,7 +109,7 @@ class World {
     void NotifyReparented(GameObject& go);
     Component& AttachComponent(GameObject& go, std::unique_ptr<Component> c, const TypeInfo* type);
 
-  private:
+private:
     void RunStarts();
     void MergePending();
     void FixedStep();

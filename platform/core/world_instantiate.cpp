@@ -9,7 +9,7 @@ namespace pl {
 namespace {
 
 class TreeCopy : public CopyContext {
-  public:
+public:
     Object* Remap(Object* o) const override {
         if (!o) return nullptr;
         auto it = map.find(o);

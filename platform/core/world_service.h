@@ -9,7 +9,7 @@ class GameObject;
 class Component;
 
 class WorldService {
-  public:
+public:
     virtual ~WorldService() = default;
     virtual int order() const { return 0; }
     // After FixedUpdate of every component, once per physics step (physics simulates here).

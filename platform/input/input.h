@@ -27,7 +27,7 @@ struct Touch {
 };
 
 class Input : public WorldService {
-  public:
+public:
     explicit Input(World& world) : world_(world) {}
     int order() const override { return 1000; }  // ages the frame's input last
 
@@ -77,7 +77,7 @@ class Input : public WorldService {
 
     void EndOfFrame() override;
 
-  private:
+private:
     Touch* FindTouch(int fingerId);
     World& world_;
     std::vector<Touch> touches_;

@@ -8,9 +8,7 @@ namespace pltest {
 
 class TestWorld {
 public:
-    explicit TestWorld(std::uint64_t seed = 1234) {
-        world.random().Seed(seed);
-    }
+    explicit TestWorld(std::uint64_t seed = 1234) { world.random().Seed(seed); }
     // Steps whole frames of `frameDt` until `seconds` of real time have passed.
     void Advance(float seconds, float frameDt = 1.0f / 60.0f) { world.Run(seconds, frameDt); }
     void Frames(int n, float frameDt = 1.0f / 60.0f) {

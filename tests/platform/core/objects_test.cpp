@@ -11,7 +11,7 @@ namespace {
 std::vector<std::string>* g_events = nullptr;  // test-only journal of entry points
 
 class Probe : public pl::Component {
-  public:
+public:
     PL_COMPONENT(Probe)
     std::string id = "p";
     pl::Ref<pl::GameObject> target;
@@ -37,7 +37,7 @@ class Probe : public pl::Component {
 };
 
 class First : public pl::Component {
-  public:
+public:
     PL_COMPONENT(First)
     void Start() override {
         if (g_events) g_events->push_back("first:start");

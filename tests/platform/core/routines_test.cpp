@@ -9,7 +9,7 @@
 namespace {
 
 class Walker : public pl::Component {
-  public:
+public:
     PL_COMPONENT(Walker)
     std::vector<std::string> log;
     bool gate = false;

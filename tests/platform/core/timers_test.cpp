@@ -9,7 +9,7 @@
 namespace {
 
 class Caller : public pl::Component {
-  public:
+public:
     PL_COMPONENT(Caller)
     std::vector<std::string>* calls = nullptr;
     void A() { calls->push_back("A@" + std::to_string(world().time().frameCount())); }
