@@ -2,6 +2,7 @@
 // the world, or it loads, writes back out, loads again from what was written and plays a frame.
 #include <cstddef>
 #include <cstdint>
+#include <nlohmann/json.hpp>
 #include <string_view>
 
 #include "fuzz/scene_fuzz_types.h"

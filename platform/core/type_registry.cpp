@@ -15,6 +15,13 @@ const MethodInfo* TypeInfo::FindMethod(std::string_view n) const {
     return it == methods.end() ? nullptr : &it->second;
 }
 
+std::unique_ptr<TypeInfo> TypeRegistry::NewType(std::string name, const std::type_info& type) {
+    auto info = std::make_unique<TypeInfo>();
+    info->name = std::move(name);
+    info->type = std::type_index(type);
+    return info;
+}
+
 const TypeInfo& TypeRegistry::Insert(std::unique_ptr<TypeInfo> info) {
     if (byName_.count(info->name))
         throw EngineError("two component types registered under the name '" + info->name + "'");
@@ -58,8 +65,23 @@ std::string MethodArgText(const MethodArg& a) {
 
 namespace detail {
 
-MethodArg ConvertArg(const MethodArg& in, MethodInfo::ArgKind want, const std::string& method) {
-    using K = MethodInfo::ArgKind;
+// A type that registers a name its base registered replaces the base's entry.
+void AddField(TypeInfo& info, FieldInfo&& f) {
+    for (auto& existing : info.fields)
+        if (existing.name == f.name) {
+            existing = std::move(f);
+            return;
+        }
+    info.fields.push_back(std::move(f));
+}
+
+void AddMethod(TypeInfo& info, MethodInfo&& m) {
+    std::string name = m.name;
+    info.methods[name] = std::move(m);
+}
+
+MethodArg ConvertArg(const MethodArg& in, MethodArgKind want, const std::string& method) {
+    using K = MethodArgKind;
     auto fail = [&](const char* what) -> MethodArg {
         throw EngineError("method '" + method + "' takes " + what + ", got '" + MethodArgText(in) + "'");
     };

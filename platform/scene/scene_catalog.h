@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/core/field_codec.h"
+#include "platform/core/json_value.h"
 #include "platform/core/world_service.h"
 
 namespace pl {
@@ -31,7 +32,7 @@ private:
     void Change(int index);
     World& world_;
     std::map<int, std::string> paths_;
-    std::map<int, Json> read_;
+    std::map<int, JsonValue> read_;
     std::string lastError_;
 };
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <nlohmann/json.hpp>
 
 #include "platform/core/field_codec.h"
 #include "platform/scene/scene_loader.h"
