@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "platform/core/world.h"
+#include "platform/scene/binding_check.h"
 #include "platform/scene/object_path.h"
 
 namespace pl {
@@ -118,6 +119,7 @@ public:
         try {
             ForEachIn(scene, "objects", "objects", [&](const Json& o) { LoadObject(o, nullptr, 1); });
             ResolveReferences();
+            CheckNamedCalls(loaded_);
         } catch (...) {
             // Nothing of a bad file stays: none of its objects has woken yet, so they go silently.
             for (auto it = roots_.rbegin(); it != roots_.rend(); ++it) world_.DiscardUnawoken(**it);
@@ -247,6 +249,7 @@ private:
             if (!type->create) Fail("component type '" + type->name + "' cannot be made (it is abstract)");
         }
         Component& c = go.AddComponent(*type);
+        loaded_.push_back({&c, file_, pointer});
         if (bool enabled = true; Optional(j, "enabled", enabled)) c.SetEnabled(enabled);
         if (auto it = j.find("fields"); it != j.end()) {
             PointerScope scope(*this, "fields");
@@ -277,6 +280,7 @@ private:
     LayerTable layers_;  // the world's table with the file's names, put in place once the load holds
     std::vector<GameObject*> roots_;
     std::vector<Pending> pending_;
+    std::vector<LoadedComponent> loaded_;  // for the check of calls by name
 };
 
 }  // namespace
