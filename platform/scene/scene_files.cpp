@@ -38,7 +38,9 @@ std::string SceneFolder::Problem(const std::string& name) const {
     return "";
 }
 
-Json SceneFolder::Read(const std::string& name) const { return SceneLoader::ReadFile(DisplayName(name)); }
+Json SceneFolder::Read(const std::string& name) const {
+    return SceneLoader::ReadFile(DisplayName(name));
+}
 
 std::string SceneTexts::Problem(const std::string& name) const {
     return texts_.count(name) ? "" : "no such file";

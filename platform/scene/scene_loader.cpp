@@ -243,7 +243,8 @@ private:
         }
         if (std::string problem = files_->Problem(name); !problem.empty()) Fail(cannot + problem);
         if (sources_.size() >= static_cast<size_t>(SceneLoader::kMaxIncludes))
-            Fail(cannot + "a scene is made of at most " + std::to_string(SceneLoader::kMaxIncludes) + " files");
+            Fail(cannot + "a scene is made of at most " + std::to_string(SceneLoader::kMaxIncludes) +
+                 " files");
         const Json& doc = files_->Document(name);  // malformed JSON is reported in that file
         const size_t index = sources_.size();
         sources_.push_back({name, files_->DisplayName(name), &doc});
@@ -320,8 +321,11 @@ private:
                 NoteName(names, go.name(), included);
                 return;
             }
-            if (++expansions_ > SceneLoader::kMaxIncludes)
-                Fail("a scene includes files at most " + std::to_string(SceneLoader::kMaxIncludes) + " times");
+            if (++expansions_ > SceneLoader::kMaxIncludes) {
+                PointerScope at(*this, "include");
+                Fail("a scene includes files at most " + std::to_string(SceneLoader::kMaxIncludes) +
+                     " times");
+            }
             FileScope scope(*this, sources_[inc->second]);
             LoadObjects(*file_->doc, "objects", parent, depth, names, true);
         });
@@ -440,8 +444,8 @@ private:
     }
 
     World& world_;
-    SceneFiles* files_;  // null for a scene given as JSON: it cannot include
-    LayerTable layers_;  // the world's table with the files' names, put in place once the load holds
+    SceneFiles* files_;           // null for a scene given as JSON: it cannot include
+    LayerTable layers_;           // the world's table with the files' names, put in place once the load holds
     std::deque<Source> sources_;  // the scene's own file first, then the included ones as met
     std::map<std::string, size_t> byName_;
     std::map<const Json*, size_t> includeOf_;  // an include entry to the file it brings in
