@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/anim/animator.h"
+#include "platform/scene/scene_files.h"
 #include "platform/scene/scene_loader.h"
 #include "platform/ui/button.h"
 #include "platform/ui/slider.h"
@@ -119,6 +120,22 @@ TEST_F(BindingCheckTest, ACallNoComponentAnswersFailsTheLoadWhereTheNameIsWritte
         }
         EXPECT_EQ(fresh.world.objectCount(), 0u);
     }
+}
+
+TEST_F(BindingCheckTest, ACallInAnIncludedFileIsReportedInThatFile) {
+    pl::SceneTexts files;
+    files.Add("den.json",
+              R"({"objects": [{"name": "Den", "components": [{"type": "Gate"}]}, {"include": "hud.json"}]})");
+    files.Add("hud.json",
+              R"({"objects": [)" + ButtonOn(R"("onClick": {"target": "Den", "method": "Opne"})") + "]}");
+    try {
+        pl::SceneLoader::LoadFrom(tw.world, files, "den.json");
+        ADD_FAILURE() << "loaded";
+    } catch (const pl::SceneError& e) {
+        EXPECT_EQ(e.file(), "hud.json");
+        EXPECT_EQ(e.pointer(), "/objects/0/components/0/fields/onClick/method");
+    }
+    EXPECT_EQ(tw.world.objectCount(), 0u);
 }
 
 TEST_F(BindingCheckTest, SoundCallsLoadAndReachTheirMethods) {
