@@ -41,7 +41,8 @@ public:
         const float len = d.magnitude();
         if (len > 1e-4f) {
             const Quaternion along = Quaternion::FromToRotation(Vector3::up(), d / len);
-            out_.push_back({ShapeKind::Cylinder, frame_ * Mat4::TRS((a + b) * 0.5f, along, {radius, len, radius}), c});
+            out_.push_back(
+                {ShapeKind::Cylinder, frame_ * Mat4::TRS((a + b) * 0.5f, along, {radius, len, radius}), c});
         }
         Ellipsoid(b, Vector3::one() * radius, c);
     }

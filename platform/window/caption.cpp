@@ -70,12 +70,14 @@ std::string Join(const std::vector<std::string>& words) {
     }
     // Sprite names are lower case ("meter_enemy_health" reads "Enemy Health").
     for (size_t i = 0; i < s.size(); ++i)
-        if (i == 0 || s[i - 1] == ' ') s[i] = static_cast<char>(std::toupper(static_cast<unsigned char>(s[i])));
+        if (i == 0 || s[i - 1] == ' ')
+            s[i] = static_cast<char>(std::toupper(static_cast<unsigned char>(s[i])));
     return s;
 }
 
 float PixelsFor(size_t longestLine, int lines, Vector2 size, float heightShare) {
-    const float byWidth = size.x * kWidthShare / (kAdvance * static_cast<float>(std::max<size_t>(longestLine, 1)));
+    const float byWidth =
+        size.x * kWidthShare / (kAdvance * static_cast<float>(std::max<size_t>(longestLine, 1)));
     // More lines may take more of the height, never all of it.
     // A short control may give its caption up to half its height, so a slim button still reads.
     const float share = std::max(heightShare, std::min(0.5f, kShortCaption / std::max(size.y, 1e-3f)));
@@ -89,7 +91,8 @@ float PixelsFor(size_t longestLine, int lines, Vector2 size, float heightShare) 
 std::string Caption::Of(const std::string& objectName, const std::string& spriteName) {
     std::vector<std::string> words;
     for (std::string& w : Words(objectName))
-        if (std::find(kKindWords.begin(), kKindWords.end(), w) == kKindWords.end()) words.push_back(std::move(w));
+        if (std::find(kKindWords.begin(), kKindWords.end(), w) == kKindWords.end())
+            words.push_back(std::move(w));
     if (Meaningful(words)) return Join(words);
     // The sprite name's first word is its kind ("button", "power", "meter").
     std::vector<std::string> fromSprite = Words(spriteName);

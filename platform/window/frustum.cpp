@@ -11,7 +11,8 @@ Frustum Frustum::FromViewProjection(const Mat4& m) {
         for (int side = 0; side < 2; ++side) {
             const float sign = side == 0 ? 1.0f : -1.0f;
             auto& p = f.planes[static_cast<size_t>(axis * 2 + side)];
-            for (int col = 0; col < 4; ++col) p[static_cast<size_t>(col)] = m.at(3, col) + sign * m.at(axis, col);
+            for (int col = 0; col < 4; ++col)
+                p[static_cast<size_t>(col)] = m.at(3, col) + sign * m.at(axis, col);
             const float len = std::sqrt(p[0] * p[0] + p[1] * p[1] + p[2] * p[2]);
             if (len > 1e-12f)
                 for (float& v : p) v /= len;

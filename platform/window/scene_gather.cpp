@@ -39,7 +39,7 @@ const Vector3 kBodyHalf{0.3f, 0.25f, 0.45f};
 constexpr float kShadowProbeUp = 0.5f;
 constexpr float kShadowReach = 60;
 constexpr float kShadowLift = 0.04f;
-constexpr float kShadowAlpha = 0.55f;
+constexpr float kShadowAlpha = 0.6f;
 constexpr float kShadowFadeHeight = 6;
 // Water volumes without a box to span.
 constexpr float kDefaultWaterSide = 20;

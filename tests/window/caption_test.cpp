@@ -15,12 +15,18 @@ TEST(CaptionTest, ComesFromTheNameElseTheSpriteName) {
         const char* caption;
     };
     const Case cases[] = {
-        {"Jump", "button_jump", "Jump"},          {"MoreGames", "button_more_games", "More Games"},
-        {"TakeFlight", "button_takeoff", "Take Flight"}, {"MenuButton", "button_menu", "Menu"},
-        {"Game1", "icon_game1", "Game 1"},        {"Icon0", "power_poison", "Poison"},
-        {"Toggle", "button_sounds", "Sounds"},    {"Bar", "meter_enemy_health", "Enemy Health"},
-        {"ChitinIcon", "material_chitin", "Chitin"}, {"HUDPanel", "", "HUD Panel"},
-        {"Icon", "", "Icon"},                     {"", "", ""},
+        {"Jump", "button_jump", "Jump"},
+        {"MoreGames", "button_more_games", "More Games"},
+        {"TakeFlight", "button_takeoff", "Take Flight"},
+        {"MenuButton", "button_menu", "Menu"},
+        {"Game1", "icon_game1", "Game 1"},
+        {"Icon0", "power_poison", "Poison"},
+        {"Toggle", "button_sounds", "Sounds"},
+        {"Bar", "meter_enemy_health", "Enemy Health"},
+        {"ChitinIcon", "material_chitin", "Chitin"},
+        {"HUDPanel", "", "HUD Panel"},
+        {"Icon", "", "Icon"},
+        {"", "", ""},
         {"7", "", "7"},
     };
     for (const Case& c : cases) EXPECT_EQ(Caption::Of(c.object, c.sprite), c.caption) << c.object;

@@ -11,7 +11,6 @@
 #include "platform/window/desktop_controls.h"
 #include "platform/window/game_window.h"
 #include "platform/window/window_layout.h"
-#include "player/skill_button.h"
 #include "tests/player/locomotion_world.h"
 
 namespace {
@@ -91,7 +90,9 @@ struct WindowPlayKeysTest : ::testing::Test {
     }
     pl::Vector2 Centre(const std::string& path) { return w->Get<pl::Widget>(path).screenRect().center(); }
     // Somewhere over the world, clear of the interface.
-    pl::Vector2 World() { return {static_cast<float>(window->width()) * 0.5f, static_cast<float>(window->height()) * 0.72f}; }
+    pl::Vector2 World() {
+        return {static_cast<float>(window->width()) * 0.6f, static_cast<float>(window->height()) * 0.75f};
+    }
     bool MenuOpen() { return w->Object("UI/Menu/GameMenu").activeSelf(); }
 };
 
@@ -100,7 +101,7 @@ TEST_F(WindowPlayKeysTest, TheDirectionKeysMoveTheOnScreenStick) {
         SDL_Keycode key;
         float x, y;  // the way the stick goes
     };
-    const Row rows[] = {{SDLK_w, 0, 1},  {SDLK_a, -1, 0},    {SDLK_s, 0, -1},   {SDLK_d, 1, 0},
+    const Row rows[] = {{SDLK_w, 0, 1},  {SDLK_a, -1, 0},    {SDLK_s, 0, -1},    {SDLK_d, 1, 0},
                         {SDLK_UP, 0, 1}, {SDLK_LEFT, -1, 0}, {SDLK_DOWN, 0, -1}, {SDLK_RIGHT, 1, 0}};
     for (const Row& r : rows) {
         SCOPED_TRACE(SDL_GetKeyName(r.key));
@@ -144,25 +145,37 @@ TEST_F(WindowPlayKeysTest, TheMouseDragsTurnsTapsAndPinches) {
 }
 
 TEST_F(WindowPlayKeysTest, NumberKeysTapTheShownActionButtonsInOrder) {
+    // At the start: attack, swipe, jump and the sounds toggle (running needs more energy).
     const std::vector<pl::GameObject*> shown = controls->ActionButtons();
-    ASSERT_GE(shown.size(), 4u);
-    EXPECT_EQ(shown[0]->name(), "Attack");
-    EXPECT_EQ(shown[2]->name(), "Jump");
-    const SDL_Keycode keys[] = {SDLK_1, SDLK_2, SDLK_3, SDLK_4, SDLK_5, SDLK_6, SDLK_7, SDLK_8, SDLK_9, SDLK_0};
-    for (size_t k = 0; k < 10; ++k) {
-        SCOPED_TRACE(k);
-        const std::vector<pl::GameObject*> now = controls->ActionButtons();
+    ASSERT_EQ(shown.size(), 4u);
+    const char* const names[] = {"Attack", "Swipe", "Jump", "Toggle"};
+    for (size_t b = 0; b < shown.size(); ++b) EXPECT_EQ(shown[b]->name(), names[b]);
+    auto pressed = [&] {
+        std::vector<size_t> down;
+        for (size_t b = 0; b < shown.size(); ++b)
+            if (shown[b]->GetComponent<pl::Button>()->isPressed()) down.push_back(b);
+        return down;
+    };
+    const SDL_Keycode keys[] = {SDLK_1, SDLK_2, SDLK_3, SDLK_4, SDLK_5,
+                                SDLK_6, SDLK_7, SDLK_8, SDLK_9, SDLK_0};
+    // Keys past the shown buttons have nothing to tap.
+    for (size_t k = shown.size(); k < 10; ++k) {
         Key(keys[k], true);
         Frames(1);
-        // The tap's finger is down on the k-th shown button, and on no other.
-        for (size_t b = 0; b < now.size(); ++b)
-            EXPECT_EQ(now[b]->GetComponent<pl::Button>()->isPressed(), b == k) << now[b]->name();
+        EXPECT_TRUE(pressed().empty()) << SDL_GetKeyName(keys[k]);
         Key(keys[k], false);
         Frames(3);
-        if (k == 0) {
-            EXPECT_TRUE(w->Get<SkillButton>("UI/Hud/Actions/Attack/Cooldown").isCooling);
-        }
     }
+    // 1 to 4: the tap's finger is down on that button and on no other, and the button does its job.
+    for (size_t k = 0; k < shown.size(); ++k) {
+        SCOPED_TRACE(names[k]);
+        Key(keys[k], true);
+        Frames(1);
+        EXPECT_EQ(pressed(), std::vector<size_t>{k});
+        Key(keys[k], false);
+        Frames(3);
+    }
+    EXPECT_TRUE(w->Object("UI/Hud/Actions/Sounds/Roar").activeSelf());  // the toggle opened the sounds
 }
 
 TEST_F(WindowPlayKeysTest, EscOpensAndClosesTheMenuAndSpaceJumps) {

@@ -76,7 +76,8 @@ TEST_F(CanvasLayoutTest, WidgetsScaleFromTheReferenceAndTapsFollowThem) {
         EXPECT_NEAR(r.max.x, static_cast<float>(c.width) - 20 * c.scale, 1e-3f);
         EXPECT_NEAR(r.min.y, 20 * c.scale, 1e-3f);
         EXPECT_NEAR(r.size().x, 200 * c.scale, 1e-3f);
-        EXPECT_EQ(hud.panel.screenRect().max, (pl::Vector2{static_cast<float>(c.width), static_cast<float>(c.height)}));
+        EXPECT_EQ(hud.panel.screenRect().max,
+                  (pl::Vector2{static_cast<float>(c.width), static_cast<float>(c.height)}));
         // A tap lands where the button is drawn.
         EXPECT_EQ(w.Service<pl::EventSystem>().WidgetAt(r.center()), &attack);
         EXPECT_EQ(w.Service<pl::EventSystem>().WidgetAt(r.max + pl::Vector2{-1, 2}), nullptr);
@@ -98,7 +99,8 @@ TEST_F(CanvasLayoutTest, HitsAndDrawingShareOneOrder) {
     pl::Sprite& inside = uitest::AddSprite(w, "Inside", popup.gameObject(), {0, 0}, {100, 50});
     inside.gameObject().AddComponent<pl::Button>();
     EXPECT_EQ(events.WidgetAt(at), &inside);
-    EXPECT_GT(pl::DrawOrderOf(pl::FrameOf(inside.transform()), 1), pl::DrawOrderOf(pl::FrameOf(popup.transform()), 0));
+    EXPECT_GT(pl::DrawOrderOf(pl::FrameOf(inside.transform()), 1),
+              pl::DrawOrderOf(pl::FrameOf(popup.transform()), 0));
 
     // A second canvas of higher sorting order is above the first whatever their depths.
     auto& overlay = w.CreateObject("Overlay");
