@@ -65,19 +65,17 @@ std::string MethodArgText(const MethodArg& a) {
 
 namespace detail {
 
-// A type that registers a name its base registered replaces the base's entry.
-void AddField(TypeInfo& info, FieldInfo&& f) {
-    for (auto& existing : info.fields)
-        if (existing.name == f.name) {
-            existing = std::move(f);
-            return;
-        }
-    info.fields.push_back(std::move(f));
+void AddField(TypeInfo& type, FieldInfo field) {
+    if (type.FindField(field.name))
+        throw EngineError(type.name + " registers the field '" + field.name + "' twice");
+    type.fields.push_back(std::move(field));
 }
 
-void AddMethod(TypeInfo& info, MethodInfo&& m) {
-    std::string name = m.name;
-    info.methods[name] = std::move(m);
+void AddMethod(TypeInfo& type, MethodInfo method) {
+    if (type.FindMethod(method.name))
+        throw EngineError(type.name + " registers the method '" + method.name + "' twice");
+    std::string name = method.name;
+    type.methods.emplace(std::move(name), std::move(method));
 }
 
 MethodArg ConvertArg(const MethodArg& in, MethodArgKind want, const std::string& method) {

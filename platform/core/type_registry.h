@@ -92,6 +92,10 @@ struct TypeInfo {
 };
 
 namespace detail {
+// Add a field or a method to a type being registered. A name given twice on one type is an
+// EngineError: a silent replacement would hide which of the two a scene or a timer reaches.
+void AddField(TypeInfo& type, FieldInfo field);
+void AddMethod(TypeInfo& type, MethodInfo method);
 template <class A>
 constexpr MethodArgKind ArgKindOf() {
     using D = std::decay_t<A>;
@@ -125,9 +129,6 @@ R CallMember(const MemberBytes& fn, Component& c, const MethodArg& a) {
     (void)a;
     return (static_cast<C&>(c).*(fn.As<R (B::*)(A...)>()))(ArgValue<A>(a)...);
 }
-// Registration work that is the same for every type, done once in type_registry.cpp.
-void AddField(TypeInfo& info, FieldInfo&& f);
-void AddMethod(TypeInfo& info, MethodInfo&& m);
 }  // namespace detail
 
 template <class C>
