@@ -3,6 +3,7 @@
 #include "core/sim_manager.h"
 #include "pack/faction_member_component.h"
 #include "platform/core/type_registry.h"
+#include "player/animal_sounds_script.h"
 #include "player/player_controller.h"
 #include "player/skill_button.h"
 #include "player/spring_menu.h"
@@ -27,6 +28,7 @@ void RegisterGameTypes(pl::TypeRegistry& types) {
     types.Add<SpringMenu>();
     types.Add<UIRotateConstantly>();
     types.Add<UISliderAlpha>();
+    types.Add<AnimalSoundsScript>();
     // ui
     types.Add<GUIManager>();
     types.Add<HUDFollowElements>();

@@ -48,6 +48,8 @@ public:
 
     void OnPress(bool pressed) override;
     void OnDrag(pl::Vector2 delta) override;
+    // Scripts hold a thumb on the stick by deflection; the knob travels `radius` from its centre.
+    float stickTravel() const override { return radius; }
 
     // Output zero, knob home, tap count cleared; with centerOnPress the idle fade starts.
     void ResetJoystick();

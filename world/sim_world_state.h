@@ -19,5 +19,8 @@ public:
     std::array<std::string, 3> zoneMusicClip{};
     pl::Ref<pl::SkyClock> myTimeController;
 
+    // The zone the scene starts in, where the spawn point stands.
+    void ResetZone() { curZoneIndex = 0; }
+
     static void RegisterFacet(pl::TypeBuilder<SimManager>& t);
 };
