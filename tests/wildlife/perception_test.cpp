@@ -83,11 +83,13 @@ TEST(PerceptionTest, AFamilyMemberAlertsTooAndOtherTagsDoNothing) {
     EnemyBehaviorController& wolf = w.Animal("Wolf");
     pl::GameObject& mate = w.world.CreateObject("Mate");
     mate.SetTag("Mate");
+    mate.SetLayer(w.world.layers().NameToLayer("Mate"));
     mate.transform().SetPosition({0, 0, 6});
     mate.AddComponent<pl::Rigidbody>().isKinematic = true;
     mate.AddComponent<pl::SphereCollider>();
     pl::GameObject& rock = w.world.CreateObject("Rock");
     rock.SetTag("Wall");
+    rock.SetLayer(w.world.layers().NameToLayer("Enemy"));  // heard, but not an animal
     rock.transform().SetPosition({0, 0, -6});
     rock.AddComponent<pl::Rigidbody>().isKinematic = true;
     rock.AddComponent<pl::SphereCollider>();
