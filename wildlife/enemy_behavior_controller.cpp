@@ -21,7 +21,6 @@ void SetOn(pl::Component* c, bool on) {
 }  // namespace
 
 void EnemyBehaviorController::Start() {
-    started_ = true;
     myTransform = &transform();
     if (!myRigidbody) myRigidbody = GetComponent<pl::Rigidbody>();
     if (SimManager* sim = SimManager::instance.get(); sim && sim->curPlayer) {

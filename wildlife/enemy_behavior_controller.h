@@ -195,8 +195,6 @@ private:
     // The floating panel for this animal (its own, else a free one from the manager's set).
     HUDFollowElements* TakePanel();
     void ReleasePanel();
-
-    bool started_ = false;
 };
 
 template <class F>
