@@ -14,6 +14,13 @@
 #include "player/ui_slider_alpha.h"
 #include "ui/gui_manager.h"
 #include "ui/hud_follow_elements.h"
+#include "wildlife/alert_ui_controller.h"
+#include "wildlife/enemy_aggressive_script.h"
+#include "wildlife/enemy_behavior_controller.h"
+#include "wildlife/enemy_bond_script.h"
+#include "wildlife/enemy_evasive_behavior.h"
+#include "wildlife/enemy_idle_behavior.h"
+#include "wildlife/perimeter_detection_script.h"
 
 // The game's registration list: one `types.Add<T>();` line per component type, by subsystem.
 void RegisterGameTypes(pl::TypeRegistry& types) {
@@ -32,6 +39,14 @@ void RegisterGameTypes(pl::TypeRegistry& types) {
     // ui
     types.Add<GUIManager>();
     types.Add<HUDFollowElements>();
+    // wildlife
+    types.Add<EnemyBehaviorController>();
+    types.Add<EnemyAggressiveScript>();
+    types.Add<EnemyIdleBehavior>();
+    types.Add<EnemyEvasiveBehavior>();
+    types.Add<EnemyBondScript>();
+    types.Add<AlertUIController>();
+    types.Add<PerimeterDetectionScript>();
     // pack
     types.Add<FactionMemberComponent>();
 }
