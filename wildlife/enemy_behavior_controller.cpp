@@ -4,6 +4,7 @@
 
 #include "core/sim_manager.h"
 #include "platform/core/world.h"
+#include "player/player_controller.h"
 #include "ui/hud_follow_elements.h"
 #include "wildlife/alert_ui_controller.h"
 #include "wildlife/enemy_aggressive_script.h"

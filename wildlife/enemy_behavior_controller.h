@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "core/species_records.h"
 #include "platform/anim/animator.h"
 #include "platform/core/component.h"
 #include "platform/core/game_object.h"
@@ -30,7 +31,6 @@
 #include "platform/media/smooth_look_at.h"
 #include "platform/physics/joint.h"
 #include "platform/physics/rigidbody.h"
-#include "player/player_controller.h"
 
 class AlertUIController;
 class EnemyAggressiveScript;
@@ -39,6 +39,7 @@ class EnemyIdleBehavior;
 class EnemyRaceScript;  // runs the animal along a race track
 class FishScript;       // a fish's swimming
 class HUDFollowElements;
+class PlayerController;
 
 namespace pl {
 class Collider;
@@ -54,8 +55,8 @@ public:
     enum class EnemyType { forestAnimal = 0, fish = 1, critter = 2 };
 
     // Wild animals share the player's shapes of scalable and bendable bones.
-    using SizeableBones = PlayerController::SizeableBones;
-    using BendableBones = PlayerController::BendableBones;
+    using SizeableBones = ::SizeableBones;
+    using BendableBones = ::BendableBones;
 
     // The alert meter's check period, seconds.
     static constexpr float kAlertCheckSeconds = 0.3f;

@@ -6,6 +6,7 @@
 #include "core/sim_manager.h"
 #include "platform/core/world.h"
 #include "platform/physics/collider.h"
+#include "player/player_controller.h"
 #include "ui/gui_manager.h"
 #include "ui/hud_follow_elements.h"
 #include "wildlife/alert_ui_controller.h"
