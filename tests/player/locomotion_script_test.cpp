@@ -38,6 +38,8 @@ pl::Vector3 PositionOf(const pl::Json& object) {
 Walk Play(const std::string& scriptName) {
     simtest::SimWorld w(std::string(PACKLIFE_ASSETS_DIR) + "/scenes/world.json");
     w.world.Service<pl::SceneCatalog>().Load(0);
+    // The wild animals placed round the spawn stand in the run's way; this measures the ground.
+    if (pl::GameObject* wildlife = w.world.Find("Wildlife")) wildlife->SetActive(false);
     PlayerController& player = w.Get<PlayerController>("Player");
     WrittenSteps& written = player.gameObject().AddComponent<WrittenSteps>();
     written.player = &player;
