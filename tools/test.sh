@@ -11,7 +11,7 @@ echo "== format check"
 tools/check-format.sh
 
 echo "== build and test"
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPACKLIFE_WERROR=ON >/dev/null
 cmake --build build -j "$jobs"
 # The window test is there only where the window packages are (PACKLIFE_WITH_WINDOW=1 installs them).
 if grep -q window_play build/CTestTestfile.cmake; then
@@ -26,7 +26,7 @@ echo "== sanitizer and fuzz build (clang), sanitizer test"
 grep -qs 'CMAKE_CXX_COMPILER:[A-Z]*=.*clang' build-asan/CMakeCache.txt || rm -rf build-asan
 # -O1 as the sanitizers advise: quick to build, and the tests and fuzzers still run at a fair pace.
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" \
-  -DPACKLIFE_SANITIZE=ON -DPACKLIFE_FUZZ=ON -DPACKLIFE_BENCH=OFF \
+  -DPACKLIFE_SANITIZE=ON -DPACKLIFE_FUZZ=ON -DPACKLIFE_BENCH=OFF -DPACKLIFE_WERROR=ON \
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ >/dev/null
 cmake --build build-asan -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
