@@ -26,7 +26,8 @@ void EnemyAggressiveScript::LoseEatLevel() {
     eatenLevel = pl::SaturatingAdd(eatenLevel, -1);
     if (myFollowElements) {
         if (myFollowElements->eatenSlider)
-            myFollowElements->eatenSlider->SetValue(maxEatLevel > 0 ? float(eatenLevel) / float(maxEatLevel) : 0.0f);
+            myFollowElements->eatenSlider->SetValue(maxEatLevel > 0 ? float(eatenLevel) / float(maxEatLevel)
+                                                                    : 0.0f);
         // TODO(building materials): SimManager::CollectMaterial(collectableMaterialIndex, 1).
     }
     if (eatenLevel <= 0) Invoke("Dissappear", kLastBiteSeconds);
@@ -46,9 +47,8 @@ void EnemyAggressiveScript::Dissappear() {
         // The carcass sinks out of sight as one piece: its bodies stop answering the ground.
         if (myRigidbody) myRigidbody->isKinematic = true;
         SetRagdoll(false);
-        world().Service<pl::TweenSystem>().Move(gameObject(),
-                                                 transform().position() - pl::Vector3{0, kCarcassSinkDepth, 0},
-                                                 kCarcassSinkSeconds);
+        world().Service<pl::TweenSystem>().Move(
+            gameObject(), transform().position() - pl::Vector3{0, kCarcassSinkDepth, 0}, kCarcassSinkSeconds);
         Invoke("ReturnToPool", kParkDelaySeconds);
     } else if (!inDen) {
         Invoke("Dissappear", kRetrySeconds);

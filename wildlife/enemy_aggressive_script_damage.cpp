@@ -59,7 +59,8 @@ bool EnemyAggressiveScript::Bitten(int dmgTaken, bool isCrit, bool isInstaKill, 
     const float healthShare = GetCurHealthPercentage();
     pl::Random& random = world().random();
     if (!enabled() && !isBoss && myBehaviorController) {
-        const bool skip = isEvasiveAnimal && healthShare < kNearlyDeadShare && random.value() < kIgnoreHitChance;
+        const bool skip =
+            isEvasiveAnimal && healthShare < kNearlyDeadShare && random.value() < kIgnoreHitChance;
         if (!skip) myBehaviorController->ActivateAgressiveBehavior(!isNPC, attackerObj);
     }
     if (!enabled()) return true;  // a calm boss-like animal, or the skipped hit: no damage
@@ -86,7 +87,8 @@ bool EnemyAggressiveScript::Bitten(int dmgTaken, bool isCrit, bool isInstaKill, 
     }
     if (myFollowElements && !isNPC) ShowDamage(damage, isCrit ? pl::Color::yellow() : pl::Color::white());
     if (sim && sim->isBloodOn && !pounceTargets.empty()) {
-        const pl::Ref<pl::Transform>& spot = pounceTargets[size_t(random.Range(0, int(pounceTargets.size())))];
+        const pl::Ref<pl::Transform>& spot =
+            pounceTargets[size_t(random.Range(0, int(pounceTargets.size())))];
         if (spot) sim->PlayBloodParticleEffect(spot->position());
     }
     // TODO(wild-animal status effects): LaunchIntoTheAir() when launchIntoAir.
@@ -95,7 +97,8 @@ bool EnemyAggressiveScript::Bitten(int dmgTaken, bool isCrit, bool isInstaKill, 
 
 void EnemyAggressiveScript::ShowDamage(int amount, const pl::Color& color) {
     if (!myFollowElements) return;
-    if (myFollowElements->damageLabel) myFollowElements->damageLabel->Add(std::to_string(amount), color, kNumberSeconds);
+    if (myFollowElements->damageLabel)
+        myFollowElements->damageLabel->Add(std::to_string(amount), color, kNumberSeconds);
     if (myFollowElements->healthSlider) myFollowElements->healthSlider->SetValue(GetCurHealthPercentage());
 }
 
@@ -169,7 +172,8 @@ void EnemyAggressiveScript::Killed(bool killedByPlayer) {
                          c ? c->collectableMaterialIndex : 0);
         // TODO(wild-animal pools): "LoseTarget" in 0.2 s, SimManager::LoseTarget().
     }
-    if (sim && sim->isBloodOn) sim->PlayDeathParticleEffect(transform().position() + pl::Vector3{0, kDeathEffectRise, 0});
+    if (sim && sim->isBloodOn)
+        sim->PlayDeathParticleEffect(transform().position() + pl::Vector3{0, kDeathEffectRise, 0});
 }
 
 void EnemyAggressiveScript::Vaporize() {

@@ -110,7 +110,8 @@ void EnemyAggressiveScript::OnEnable() {
     moveSpeedMod = 1;
     if (myAnimator) myAnimator->SetBool("isFighting", true);
     if (myBehaviorController) {
-        if (myBehaviorController->myEvasiveBehavior) myBehaviorController->myEvasiveBehavior->SetEnabled(false);
+        if (myBehaviorController->myEvasiveBehavior)
+            myBehaviorController->myEvasiveBehavior->SetEnabled(false);
         if (myBehaviorController->myIdleBehavior) myBehaviorController->myIdleBehavior->SetEnabled(false);
     }
     InvokeRepeating("UpdateReactions", kReactionSeconds, kReactionSeconds);
@@ -136,7 +137,8 @@ void EnemyAggressiveScript::SetNewTarget(pl::Transform* newTarget) {
         myTargetType = TargetType::player;
     } else if (target.CompareTag("Mate") || target.CompareTag("Puppy")) {
         myTargetType = TargetType::mate;
-        // TODO(family member movement): mateTargetIndex = the member's MateBehaviorController mate order index.
+        // TODO(family member movement): mateTargetIndex = the member's MateBehaviorController mate order
+        // index.
     } else {
         myTargetType = TargetType::enemy;
     }
@@ -182,7 +184,9 @@ void EnemyAggressiveScript::UpdateReactions() {
         }
         playerDistance = Distance::far;
     } else {
-        playerDistance = d > a + kMediumMargin ? Distance::medium : d > a ? Distance::close : Distance::tooclose;
+        playerDistance = d > a + kMediumMargin ? Distance::medium
+                         : d > a               ? Distance::close
+                                               : Distance::tooclose;
         CancelInvoke("ReturnToIdle");
     }
     switch (playerDistance) {
@@ -255,7 +259,8 @@ void EnemyAggressiveScript::Attack() {
     PauseAction();
     Invoke("AllowAction", random.Range(2.0f, 3.0f) / attackSpeedModifier);
     enemyMovementState = Directions::still;
-    // TODO(dodge and pounce): SimManager::EnemyAttacked(curAttackDamage, curAttackDirection) for a player target.
+    // TODO(dodge and pounce): SimManager::EnemyAttacked(curAttackDamage, curAttackDirection) for a player
+    // target.
 }
 
 void EnemyAggressiveScript::PauseAction() {
@@ -282,13 +287,14 @@ void EnemyAggressiveScript::AttackHitCheck() {
     if (playerDistance == Distance::far || !targetTransform) return;  // the target got away
     switch (myTargetType) {
         case TargetType::mate:
-            // TODO(death and respawn): when SimManager::MateHit(this, curAttackDamage, mateTargetIndex) says the
-            // member is down, SetNewTarget(GetClosestPackMember(own position)) and cancel "AttackHitCheck".
+            // TODO(death and respawn): when SimManager::MateHit(this, curAttackDamage, mateTargetIndex) says
+            // the member is down, SetNewTarget(GetClosestPackMember(own position)) and cancel
+            // "AttackHitCheck".
             return;
         case TargetType::enemy: {
             EnemyAggressiveScript* prey = targetTransform->gameObject().GetComponent<EnemyAggressiveScript>();
-            if (prey && !prey->Bitten(curAttackDamage, false, false, false, false, false, false, false, false, true,
-                                      &gameObject()))
+            if (prey && !prey->Bitten(curAttackDamage, false, false, false, false, false, false, false, false,
+                                      true, &gameObject()))
                 ReturnToIdle();
             return;
         }
@@ -297,8 +303,8 @@ void EnemyAggressiveScript::AttackHitCheck() {
     }
     if (sim && sim->didPlayerDodge) {
         if (sim->skillLevel1 >= kDodgeSkillLevel)
-            Bitten(maxHealth / kDodgeHealthShare, false, false, false, false, false, false, false, false, false,
-                   nullptr);
+            Bitten(maxHealth / kDodgeHealthShare, false, false, false, false, false, false, false, false,
+                   false, nullptr);
         return;
     }
     if (myBehaviorController && myBehaviorController->isChallenging) {
@@ -309,8 +315,8 @@ void EnemyAggressiveScript::AttackHitCheck() {
     if (!player || !targetTransform->gameObject().CompareTag("Player")) return;
     player->HurtPlayer(curAttackDamage, true);
     if (player->spikeyFurActive)
-        Bitten(curAttackDamage / kSpikeyFurShare, false, false, false, false, false, false, false, false, false,
-               nullptr);
+        Bitten(curAttackDamage / kSpikeyFurShare, false, false, false, false, false, false, false, false,
+               false, nullptr);
     // Boss power 0 (not 3) gives the bite-back its paralysing chance.
     if (HasBossPower0() && world().random().value() < kParalyzeChance) {
         // TODO(wild-animal status effects): ParalyzeEnemy() on itself.

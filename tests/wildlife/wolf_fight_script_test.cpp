@@ -32,7 +32,8 @@ TEST(WolfFightScriptTest, SpikyFurKillsTheWolfItsKillPaysAndTheCarcassSinksOnceT
     std::ostringstream out;
     pl::ScriptRunner runner(
         w.world,
-        pl::Script::ReadFile(std::string(PACKLIFE_FIXTURES_DIR) + "/../scripts/wolf_fight.txt", &w.world.types()),
+        pl::Script::ReadFile(std::string(PACKLIFE_FIXTURES_DIR) + "/../scripts/wolf_fight.txt",
+                             &w.world.types()),
         out);
     runner.RunToEnd();
     for (const pl::LogEntry& e : w.world.log().entries())
@@ -62,8 +63,9 @@ TEST(WolfFightScriptTest, SpikyFurKillsTheWolfItsKillPaysAndTheCarcassSinksOnceT
     EXPECT_EQ(treats, 1);
     EXPECT_EQ(kinds, 1);
     EXPECT_EQ(store.at("000WolfExperience"), 150);
-    EXPECT_EQ(w.world.Find("Player")->GetComponent<PlayerController>()->floatingTextEmitter->entries().front().text,
-              "-6");
+    EXPECT_EQ(
+        w.world.Find("Player")->GetComponent<PlayerController>()->floatingTextEmitter->entries().front().text,
+        "-6");
 
     // The panel shows the meat left, not the health.
     EXPECT_TRUE(Child(panel, "Eaten").at("active").get<bool>());
