@@ -23,9 +23,10 @@ TEST(CarcassTest, ItLeavesOnceThePlayerIsPast25Metres) {
         bool inDen;
         bool leaves, retries;
     };
-    for (const Case c : {Case{25, 3, false, false, true}, Case{25.1f, 3, false, true, false},
-                         Case{5, 0, false, true, false}, Case{5, 0, true, true, false}, Case{5, -1, false, false, true},
-                         Case{40, -1, false, true, false}, Case{40, 3, true, false, false}}) {
+    for (const Case c :
+         {Case{25, 3, false, false, true}, Case{25.1f, 3, false, true, false}, Case{5, 0, false, true, false},
+          Case{5, 0, true, true, false}, Case{5, -1, false, false, true}, Case{40, -1, false, true, false},
+          Case{40, 3, true, false, false}}) {
         CombatWorld w;
         EnemyAggressiveScript& wolf = DeadWolf(w, c.d);
         wolf.eatenLevel = c.eaten;
@@ -33,7 +34,8 @@ TEST(CarcassTest, ItLeavesOnceThePlayerIsPast25Metres) {
         wolf.CancelInvoke();
         const float y = wolf.transform().position().y;
         wolf.Dissappear();
-        SCOPED_TRACE(testing::Message() << c.d << " m, eaten level " << c.eaten << (c.inDen ? ", in a den" : ""));
+        SCOPED_TRACE(testing::Message()
+                     << c.d << " m, eaten level " << c.eaten << (c.inDen ? ", in a den" : ""));
         EXPECT_EQ(wolf.IsInvoking("ReturnToPool"), c.leaves);
         EXPECT_EQ(wolf.IsInvoking("Dissappear"), c.retries);
         w.Advance(2.05f, wildtest::kStep);

@@ -54,7 +54,8 @@ TEST(DamageTest, DamageFactorsAndTheNumberShown) {
     for (const Case c : {
              Case{"plain", 10, false, false, false, false, false, 0, 100, 10, "10", false},
              Case{"critical", 10, true, false, false, false, false, 0, 100, 10, "10", true},
-             Case{"skill 8 on the weak, reduced defence", 10, false, false, false, false, true, 8, 15, 24, "24", false},
+             Case{"skill 8 on the weak, reduced defence", 10, false, false, false, false, true, 8, 15, 24,
+                  "24", false},
              Case{"skill 8 on the healthy", 10, false, false, false, false, false, 8, 100, 10, "10", false},
              Case{"insta-kill", 10, false, true, false, false, false, 0, 60, 60, "60", true},
              Case{"one-hit wonder", 1, false, false, true, false, false, 0, 60, 60, "60", true},
@@ -68,7 +69,8 @@ TEST(DamageTest, DamageFactorsAndTheNumberShown) {
         wolf.curHealth = c.health;
         w.sim().skillLevel1 = c.skill1;
         w.Animal("Wolf").myFollowElements = &w.Panel(0);  // as the alert meter lends it
-        EXPECT_TRUE(wolf.Bitten(c.damage, c.crit, c.instaKill, false, false, false, false, false, false, false, nullptr));
+        EXPECT_TRUE(wolf.Bitten(c.damage, c.crit, c.instaKill, false, false, false, false, false, false,
+                                false, nullptr));
         SCOPED_TRACE(c.what);
         EXPECT_EQ(c.health - wolf.curHealth, c.loss);
         ASSERT_EQ(w.NumbersShown(), 1);
@@ -120,8 +122,8 @@ TEST(DamageTest, PoisonBleedsByTheHitAndTheFirstBossPower) {
     struct Case {
         int hit, power, bleed;
     };
-    for (const Case c : {Case{150, 0, 1}, Case{150, 1, 3}, Case{49, 1, 1}, Case{99, 0, 1}, Case{20000, 0, 200},
-                         Case{10000, 1, 200}, Case{2000000000, 1, 200}}) {
+    for (const Case c : {Case{150, 0, 1}, Case{150, 1, 3}, Case{49, 1, 1}, Case{99, 0, 1},
+                         Case{20000, 0, 200}, Case{10000, 1, 200}, Case{2000000000, 1, 200}}) {
         CombatWorld w;
         w.SetBossPower0(c.power);
         EnemyAggressiveScript& wolf = w.HuntingWolf();

@@ -16,8 +16,8 @@ TEST(FightTest, LevelScalingFollowsThePlayersLevel) {
         int playerLevel, r;
         int level, health, attack, experience;
     };
-    for (const Case c : {Case{10, 2, 12, 284, 19, 167}, Case{30, -4, 26, 517, 37, 188}, Case{1, -4, 1, 100, 5, 150},
-                         Case{200, 2, 200, 3417, 254, 449}}) {
+    for (const Case c : {Case{10, 2, 12, 284, 19, 167}, Case{30, -4, 26, 517, 37, 188},
+                         Case{1, -4, 1, 100, 5, 150}, Case{200, 2, 200, 3417, 254, 449}}) {
         CombatWorld w;
         EnemyAggressiveScript& wolf = w.wolf();
         w.world.random().ScriptOne(DrawFor(c.r, -4, 3));

@@ -4,6 +4,7 @@
 // carcass sinks 2 m.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 #include <vector>
