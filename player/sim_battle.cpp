@@ -23,7 +23,13 @@ pl::Transform* SimBattle::GetClosestPackMember(const pl::Vector3& position) {
     return best;
 }
 
+void SimBattle::LoseTarget() {
+    curTarget = nullptr;
+    // TODO(pack commands): StopPackAttack() calls the following members back from their fights.
+}
+
 void SimBattle::RegisterFacet(pl::TypeBuilder<SimManager>& t) {
     t.Field("didPlayerDodge", &SimBattle::didPlayerDodge);
     t.Field("curTarget", &SimBattle::curTarget);
+    t.Method("LoseTarget", &SimBattle::LoseTarget);
 }
