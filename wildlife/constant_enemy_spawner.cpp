@@ -24,8 +24,8 @@ void ConstantEnemySpawner::PlaceBatch(const std::vector<pl::Ref<pl::GameObject>>
         if (!member) continue;
         pl::Transform& t = member->transform();
         if (mySpawnType == SpawnerType::fish)
-            t.SetPosition(
-                {random.Range(s.x - kFishSpread, s.x + kFishSpread), s.y, random.Range(s.z - kFishSpread, s.z + kFishSpread)});
+            t.SetPosition({random.Range(s.x - kFishSpread, s.x + kFishSpread), s.y,
+                           random.Range(s.z - kFishSpread, s.z + kFishSpread)});
         t.SetRotation(pl::Quaternion::identity());
     }
 }

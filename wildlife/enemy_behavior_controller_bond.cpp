@@ -176,8 +176,7 @@ void EnemyBehaviorController::EatTreat(pl::GameObject* treat, bool destroyTreat)
     const float distance = pl::Vector3::Distance(at, treatAt);
     treatAt.y = at.y;
     const pl::Vector3 stop = treatAt - transform().forward() * kTreatStopShort;
-    const float seconds =
-        std::clamp(distance / kTreatWalkSpeed, kTreatWalkMinSeconds, kTreatWalkMaxSeconds);
+    const float seconds = std::clamp(distance / kTreatWalkSpeed, kTreatWalkMinSeconds, kTreatWalkMaxSeconds);
     world().Service<pl::TweenSystem>().Move(gameObject(), stop, seconds).OnCompleteCall(*this, "EatTheTreat");
     isFeeding = false;
     if (myAnimator) {

@@ -122,8 +122,9 @@ void ProximityEnemySpawner::RollEgg() {
     }
     myEgg->SetActive(true);
     pl::RaycastHit hit;
-    if (world().Service<pl::PhysicsWorld>().Raycast(s + pl::Vector3::up(), pl::Vector3::down(), hit, rayLength,
-                                                    std::uint32_t(rayLayerMask), pl::QueryTriggerInteraction::Ignore))
+    if (world().Service<pl::PhysicsWorld>().Raycast(s + pl::Vector3::up(), pl::Vector3::down(), hit,
+                                                    rayLength, std::uint32_t(rayLayerMask),
+                                                    pl::QueryTriggerInteraction::Ignore))
         myEgg->transform().SetPosition(hit.point);
 }
 

@@ -100,13 +100,14 @@ pl::GameObject* SimWildlife::TakeOne(Dinosaurs& d, int level, float minScale, fl
     if (auto* fight = animal->GetComponent<EnemyAggressiveScript>()) fight->UpdateStatsForLevel(level);
     animal->transform().SetParent(nullptr);
     animal->transform().SetLocalScale(pl::Vector3::one() * random.Range(minScale, maxScale));
-    if (auto* audio = animal->GetComponent<pl::AudioSource>()) audio->SetPitch(random.Range(kPitchMin, kPitchMax));
+    if (auto* audio = animal->GetComponent<pl::AudioSource>())
+        audio->SetPitch(random.Range(kPitchMin, kPitchMax));
     if (!IsLive(animal)) allEnemiesList.emplace_back(animal);
     return animal;
 }
 
-SimWildlife::Group SimWildlife::GetDinosaurs(const std::vector<int>& possibleAnimalIndexes, bool canForceSpawnAnimal,
-                                             bool isSpiderSpawn) {
+SimWildlife::Group SimWildlife::GetDinosaurs(const std::vector<int>& possibleAnimalIndexes,
+                                             bool canForceSpawnAnimal, bool isSpiderSpawn) {
     Group group;
     if (possibleAnimalIndexes.empty()) return group;
     pl::Random& random = sim().world().random();
@@ -144,8 +145,8 @@ SimWildlife::Group SimWildlife::GetHumanEnemy(const std::vector<int>& possibleAn
     pl::Random& random = sim().world().random();
     for (int n = 0; n < numToSpawn; ++n) {
         Dinosaurs* d = nullptr;
-        for (size_t p = size_t(random.Range(0, int(possibleAnimalIndexes.size()))); p < possibleAnimalIndexes.size();
-             ++p) {
+        for (size_t p = size_t(random.Range(0, int(possibleAnimalIndexes.size())));
+             p < possibleAnimalIndexes.size(); ++p) {
             d = RecordAt(humanEnemiesList, possibleAnimalIndexes[p]);
             if (d && FreeCapacity(*d) > 0) break;
             d = nullptr;
@@ -165,7 +166,8 @@ SimWildlife::Group SimWildlife::GetCritterEnemy(const std::vector<int>& possible
     pl::Random& random = sim().world().random();
     Dinosaurs* d = nullptr;
     int size = 0;
-    for (size_t p = size_t(random.Range(0, int(possibleAnimalIndexes.size()))); p < possibleAnimalIndexes.size(); ++p) {
+    for (size_t p = size_t(random.Range(0, int(possibleAnimalIndexes.size())));
+         p < possibleAnimalIndexes.size(); ++p) {
         d = RecordAt(critterEnemiesList, possibleAnimalIndexes[p]);
         if (!d) continue;
         size = RollGroupSize(random, *d);

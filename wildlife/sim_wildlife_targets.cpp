@@ -10,11 +10,11 @@
 #include "wildlife/enemy_behavior_controller.h"
 
 namespace {
-constexpr float kNoiseRadius = 20;          // metres from the player
-constexpr float kClosestEnemyRange = 200;   // tracking reaches no farther
-constexpr float kToggleRadius = 10;         // the lock-on toggle picks among hunters this close
-constexpr float kMateTargetChance = 0.8f;   // a pack member rather than the player
-constexpr int kTargetableMateLevel = 4;     // members above this level may be picked
+constexpr float kNoiseRadius = 20;         // metres from the player
+constexpr float kClosestEnemyRange = 200;  // tracking reaches no farther
+constexpr float kToggleRadius = 10;        // the lock-on toggle picks among hunters this close
+constexpr float kMateTargetChance = 0.8f;  // a pack member rather than the player
+constexpr int kTargetableMateLevel = 4;    // members above this level may be picked
 
 // The live animals at the moment of asking: a reaction may change the list.
 std::vector<pl::GameObject*> Snapshot(const std::vector<pl::Ref<pl::GameObject>>& list) {
@@ -77,7 +77,8 @@ pl::GameObject* SimWildlife::GetToggleEnemy(const pl::GameObject* curEnemy) {
     const PlayerController* player = sim().curPlayer.get();
     if (player) {
         for (pl::GameObject* animal : Snapshot(allEnemiesList)) {
-            if (!animal->CompareTag("Enemy") || DistanceBetween(*animal, player->gameObject()) > kToggleRadius)
+            if (!animal->CompareTag("Enemy") ||
+                DistanceBetween(*animal, player->gameObject()) > kToggleRadius)
                 continue;
             const auto* fight = animal->GetComponent<EnemyAggressiveScript>();
             if (fight && fight->enabled()) toggleEnemiesList.emplace_back(animal);
