@@ -27,12 +27,12 @@ public:
     pl::Animator& animator() { return *c().myAnimator; }
     std::vector<pl::Ref<pl::Transform>> Track(int n) {
         std::vector<pl::Ref<pl::Transform>> track;
-        for (int i = 0; i < n; ++i) track.emplace_back(&world.Find("Track/W" + std::to_string(i))->transform());
+        for (int i = 0; i < n; ++i)
+            track.emplace_back(&world.Find("Track/W" + std::to_string(i))->transform());
         return track;
     }
     pl::Ref<pl::GameObject> spider;
 };
-
 
 TEST(BondHooksTest, TheMissionRollPicksOneOfFiveAndItsWords) {
     SpiderWorld w;
@@ -162,8 +162,8 @@ TEST(BondHooksTest, PreyLeftInADenStaysAndElsewhereGoesOnceThePlayerIsAway) {
         SpiderWorld w;
         SimManager& s = w.sim();
         EnemyBehaviorController& c = w.c();
-        ASSERT_TRUE(c.myAgressiveBehavior->Bitten(1000, false, false, false, false, false, false, false, false, false,
-                                                  nullptr));
+        ASSERT_TRUE(c.myAgressiveBehavior->Bitten(1000, false, false, false, false, false, false, false,
+                                                  false, false, nullptr));
         pl::GameObject& carrier = w.player().gameObject();
         EXPECT_EQ(c.Grabbed(&carrier), c.animationBody.get());
         EXPECT_TRUE(c.isGrabbed);

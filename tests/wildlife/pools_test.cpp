@@ -94,8 +94,8 @@ TEST(PoolsTest, ThePlayersOwnSpeciesJoinsOnlyWhereTheZoneListsIt) {
         int species;
     };
     const Case cases[] = {
-        {{0, 1, 2}, true, 0.04f, 0},  // listed, under 0.05: the spider
-        {{0, 1, 2}, true, 0.06f, 1},  // listed, over it: the wolf picked
+        {{0, 1, 2}, true, 0.04f, 0},   // listed, under 0.05: the spider
+        {{0, 1, 2}, true, 0.06f, 1},   // listed, over it: the wolf picked
         {{0, 1, 2}, false, 0.01f, 1},  // not allowed: that draw sizes the wolf group instead
         {{1, 2}, true, 0.01f, 1},      // not listed: no draw for it
     };
@@ -122,7 +122,8 @@ TEST(PoolsTest, LevelsAndSizesFollowTheKindOfAnimal) {
     };
     const Kind kinds[] = {{"forest", 20, 1.1f, 1.4f}, {"fish", 60, 1.4f, 1.7f}, {"critter", 20, 1, 1.4f}};
     for (int round = 0; round < 20; ++round) {
-        const Group groups[] = {s.GetDinosaurs({1}, false, false), s.GetHumanEnemy({0}, 1), s.GetCritterEnemy({0})};
+        const Group groups[] = {s.GetDinosaurs({1}, false, false), s.GetHumanEnemy({0}, 1),
+                                s.GetCritterEnemy({0})};
         for (int k = 0; k < 3; ++k) {
             ASSERT_FALSE(groups[k].empty()) << kinds[k].name;
             for (const auto& a : groups[k]) {
@@ -214,7 +215,8 @@ TEST(PoolsTest, ACritterGoesBackToTheCrittersAndComesOutOnlyAsACritter) {
     const Group spiders = s.GetDinosaurs({0}, false, false);
     ASSERT_EQ(spiders.size(), 1u);
     EXPECT_NE(spiders[0], mice[0]);
-    EXPECT_EQ(PoolWorld::Controller(spiders[0]).myEnemyType, EnemyBehaviorController::EnemyType::forestAnimal);
+    EXPECT_EQ(PoolWorld::Controller(spiders[0]).myEnemyType,
+              EnemyBehaviorController::EnemyType::forestAnimal);
     w.world.random().Script({0.5f, 0.1f});
     const Group again = s.GetCritterEnemy({0});
     ASSERT_EQ(again.size(), 1u);

@@ -30,7 +30,9 @@ class PoolWorld : public simtest::SimWorld {
 public:
     PoolWorld() : SimWorld(simtest::Fixture("wild_pools.json")) { StartAndSettle(); }
 
-    ProximityEnemySpawner& Spawner(const std::string& name) { return Get<ProximityEnemySpawner>("Spawners/" + name); }
+    ProximityEnemySpawner& Spawner(const std::string& name) {
+        return Get<ProximityEnemySpawner>("Spawners/" + name);
+    }
     PlayerController& player() { return Get<PlayerController>("Player"); }
     void Steps(int n) { Frames(n, kStep); }
     void Seconds(float s) { Steps(int(s / kStep + 0.5f)); }
@@ -47,7 +49,8 @@ public:
     static int Out(const SimWildlife::Dinosaurs& d) { return d.totalSpawned - d.amountInPool; }
     bool Live(const pl::GameObject* a) {
         const auto& live = sim().allEnemiesList;
-        return std::any_of(live.begin(), live.end(), [&](const pl::Ref<pl::GameObject>& l) { return l.get() == a; });
+        return std::any_of(live.begin(), live.end(),
+                           [&](const pl::Ref<pl::GameObject>& l) { return l.get() == a; });
     }
 };
 

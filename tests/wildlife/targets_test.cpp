@@ -21,8 +21,12 @@ public:
         player().transform().SetPosition(pl::Vector3::zero());
         return group;
     }
-    static void Hunt(const pl::Ref<pl::GameObject>& a) { Controller(a).ActivateAgressiveBehavior(true, nullptr); }
-    static bool Hunting(const pl::Ref<pl::GameObject>& a) { return Controller(a).myAgressiveBehavior->enabled(); }
+    static void Hunt(const pl::Ref<pl::GameObject>& a) {
+        Controller(a).ActivateAgressiveBehavior(true, nullptr);
+    }
+    static bool Hunting(const pl::Ref<pl::GameObject>& a) {
+        return Controller(a).myAgressiveBehavior->enabled();
+    }
 };
 
 TEST(TargetsTest, TheToggleSwitchesBetweenTheHuntersNearThePlayer) {
