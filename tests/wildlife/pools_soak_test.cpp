@@ -22,9 +22,9 @@ constexpr float kFrame = 1.0f / 30;
 
 // The circuit, by the spawners it passes.
 const pl::Vector3 kCircuit[] = {
-    {0, 0, 0},        {80, 0, 40},      {170, 0, -80},  {120, 0, -120},  {100, 0, -170}, {60, 0, -90},
-    {-90, 0, -40},    {-90, 0, -60},    {-230, 0, -200}, {-280, 0, -150}, {-130, 0, 20},  {-125, 0, 200},
-    {-30, 0, 110},    {190, 0, 220},    {220, 0, 240},  {0, 0, 30},
+    {0, 0, 0},     {80, 0, 40},   {170, 0, -80},   {120, 0, -120},  {100, 0, -170}, {60, 0, -90},
+    {-90, 0, -40}, {-90, 0, -60}, {-230, 0, -200}, {-280, 0, -150}, {-130, 0, 20},  {-125, 0, 200},
+    {-30, 0, 110}, {190, 0, 220}, {220, 0, 240},   {0, 0, 30},
 };
 
 // The zone the player stands in, as the zone triggers will say: snow east of the meadows' south,
@@ -42,7 +42,8 @@ public:
         StartAndSettle();
         terrain = world.Find("World/Terrain")->GetComponent<pl::Terrain>();
         player = world.Find("Player")->GetComponent<PlayerController>();
-        for (ProximityEnemySpawner* s : world.FindObjectsOfType<ProximityEnemySpawner>()) spawners.push_back(s);
+        for (ProximityEnemySpawner* s : world.FindObjectsOfType<ProximityEnemySpawner>())
+            spawners.push_back(s);
     }
 
     // Runs toward the next point of the circuit for one frame.
@@ -54,7 +55,8 @@ public:
             next = (next + 1) % std::size(kCircuit);
             ++legs;
         }
-        pl::Vector3 step = flat.magnitude() > 0 ? flat.normalized() * (kRunSpeed * kFrame) : pl::Vector3::zero();
+        pl::Vector3 step =
+            flat.magnitude() > 0 ? flat.normalized() * (kRunSpeed * kFrame) : pl::Vector3::zero();
         pl::Vector3 to = at + step;
         to.y = terrain->SampleWorldHeight(to) + 0.05f;
         player->transform().SetPosition(to);
@@ -81,15 +83,17 @@ public:
                 }
             }
         const std::vector<SimWildlife::Dinosaurs>* lists[] = {&s.forestAnimalList, &s.humanEnemiesList,
-                                                               &s.critterEnemiesList};
+                                                              &s.critterEnemiesList};
         for (const auto* list : lists)
             for (const SimWildlife::Dinosaurs& d : *list) {
                 const std::string name = d.dinoPrefab ? d.dinoPrefab->name() : "?";
-                if (d.amountInPool != int(d.pooledDinos.size())) faults.push_back(name + ": count differs from list");
+                if (d.amountInPool != int(d.pooledDinos.size()))
+                    faults.push_back(name + ": count differs from list");
                 int lone = 0;
                 for (const auto& [member, sp] : loneMembers)
                     if (member->name().rfind(name, 0) == 0) ++lone;
-                if (d.totalSpawned - d.amountInPool > d.amountToPool + lone) faults.push_back(name + ": past its cap");
+                if (d.totalSpawned - d.amountInPool > d.amountToPool + lone)
+                    faults.push_back(name + ": past its cap");
                 for (const auto& p : d.pooledDinos) {
                     ++parked[p.get()];
                     if (p && p->activeSelf()) faults.push_back(p->name() + ": parked but active");
