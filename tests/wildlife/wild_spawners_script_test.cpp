@@ -7,33 +7,23 @@
 #include <string>
 #include <vector>
 
-#include "platform/script/script_runner.h"
-#include "tests/core/sim_test_world.h"
+#include "tests/wildlife/default_world_script.h"
 
 namespace {
 
 TEST(WildSpawnersScriptTest, RunningPastAMeadowSpawnerLetsAGroupOutAndParksItAgain) {
-    simtest::SimWorld w(std::string(PACKLIFE_ASSETS_DIR) + "/scenes/world.json");
-    w.world.Service<pl::SceneCatalog>().Load(0);
-    std::ostringstream out;
-    pl::ScriptRunner runner(
-        w.world,
-        pl::Script::ReadFile(std::string(PACKLIFE_FIXTURES_DIR) + "/../scripts/wild_spawners.txt",
-                             &w.world.types()),
-        out);
-    runner.RunToEnd();
-    for (const pl::LogEntry& e : w.world.log().entries())
-        EXPECT_TRUE(e.kind != pl::LogEntry::Kind::Warning && e.kind != pl::LogEntry::Kind::Error) << e.text;
+    wildtest::ScriptedWorld w;
+    const std::string printed = w.Play("wild_spawners.txt");
 
     std::vector<pl::Json> dumps;
-    std::istringstream lines(out.str());
+    std::istringstream lines(printed);
     for (std::string line; std::getline(lines, line);)
         if (!line.empty()) dumps.push_back(pl::Json::parse(line));
-    ASSERT_EQ(dumps.size(), 6u) << out.str();
+    ASSERT_EQ(dumps.size(), 6u) << printed;
     EXPECT_EQ(dumps[0], false);  // still too far
     EXPECT_EQ(dumps[1], true);   // the sphere reached it
     const pl::Json& group = dumps[2];
-    ASSERT_GE(group.size(), 1u) << out.str();
+    ASSERT_GE(group.size(), 1u) << printed;
     EXPECT_EQ(dumps[3], false);  // retired behind the player
     EXPECT_TRUE(dumps[4].empty());
     EXPECT_TRUE(dumps[5].empty());  // the lone wolf near the start went back too

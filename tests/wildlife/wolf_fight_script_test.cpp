@@ -9,9 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/script/script_runner.h"
 #include "player/player_controller.h"
-#include "tests/core/sim_test_world.h"
+#include "tests/wildlife/default_world_script.h"
 
 namespace {
 
@@ -28,23 +27,14 @@ const pl::Json& Child(const pl::Json& object, const std::string& name) {
 }
 
 TEST(WolfFightScriptTest, SpikyFurKillsTheWolfItsKillPaysAndTheCarcassGoesBackToItsPoolOnceThePlayerLeaves) {
-    simtest::SimWorld w(std::string(PACKLIFE_ASSETS_DIR) + "/scenes/world.json");
-    w.world.Service<pl::SceneCatalog>().Load(0);
-    std::ostringstream out;
-    pl::ScriptRunner runner(
-        w.world,
-        pl::Script::ReadFile(std::string(PACKLIFE_FIXTURES_DIR) + "/../scripts/wolf_fight.txt",
-                             &w.world.types()),
-        out);
-    runner.RunToEnd();
-    for (const pl::LogEntry& e : w.world.log().entries())
-        EXPECT_TRUE(e.kind != pl::LogEntry::Kind::Warning && e.kind != pl::LogEntry::Kind::Error) << e.text;
+    wildtest::ScriptedWorld w;
+    const std::string printed = w.Play("wolf_fight.txt");
 
     std::vector<pl::Json> dumps;
-    std::istringstream lines(out.str());
+    std::istringstream lines(printed);
     for (std::string line; std::getline(lines, line);)
         if (!line.empty() && line[0] != '[') dumps.push_back(pl::Json::parse(line));
-    ASSERT_EQ(dumps.size(), 8u) << out.str();
+    ASSERT_EQ(dumps.size(), 8u) << printed;
     const pl::Json &hunting = dumps[0], &dead = dumps[1], &store = dumps[2], &panel = dumps[3],
                    &carcass = dumps[4], &player = dumps[5], &standing = dumps[6], &parked = dumps[7];
 
