@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/sim_manager.h"
+#include "platform/core/saturating.h"
 
 namespace {
 constexpr float kRegenerationDelay = 3;  // seconds after the last damage
@@ -26,17 +27,19 @@ void SimDamage::DamagePlayer(int dmgAmount, bool canReduce) {
     if (canReduce) {
         const int p = s.curPackIndex;
         const float stat1 = SimGameState::IsPackId(p) ? float(s.stat_1_EffectIncreaseAmount[size_t(p)]) : 0;
-        dmg = int(float(dmg) / (stat1 / 100 + 1));
-        if (s.skillLevel2 >= 8) dmg = int(float(dmg) * 0.9f);
+        dmg = pl::TruncateToInt(float(dmg) / (stat1 / 100 + 1));
+        if (s.skillLevel2 >= 8) dmg = pl::TruncateToInt(float(dmg) * 0.9f);
     }
+    // Hits arrive by name too (a script's call), so any int may come: the sums hold at the limits.
     if (ability3_2IsActive) {
-        s.curHealth += s.skillLevel3 >= 9 ? int(float(dmg) * 1.2f) : dmg;
+        s.curHealth =
+            pl::SaturatingAdd(s.curHealth, s.skillLevel3 >= 9 ? pl::TruncateToInt(float(dmg) * 1.2f) : dmg);
         s.UpdateHealthSliders();
         dmg = 0;
     } else {
         FlashHurt();
     }
-    s.curHealth -= dmg;
+    s.curHealth = pl::SaturatingSub(s.curHealth, dmg);
     // TODO(death and respawn): at 0 or below, PlayerKilled(true).
     s.healthAmount = float(s.curHealth) / float(std::max(s.maxHealth, 1));
     if (s.healthSlider) s.healthSlider->SetValue(s.healthAmount);

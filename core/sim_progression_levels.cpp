@@ -7,6 +7,7 @@
 #include "core/save/save_stems.h"
 #include "core/sim_manager.h"
 #include "core/sim_progression.h"
+#include "platform/core/saturating.h"
 #include "platform/core/world.h"
 #include "player/player_controller.h"
 #include "ui/gui_manager.h"
@@ -51,16 +52,17 @@ void SimProgression::WriteMemberInt(int packId, std::string_view stem, int value
 
 void SimProgression::GainExperience(int expGain, const std::string& textToAdd) {
     SimManager& s = sim();
-    const int gain = int(float(expGain) * packXPBoost);
+    // The factor is set by name (any float may come), so the product is held to the int range.
+    const int gain = pl::TruncateToInt(float(expGain) * packXPBoost);
     if (experienceTween) {
         experienceTween->ResetToBeginning();
         experienceTween->PlayForward();
     }
-    curExperience += gain;
+    curExperience = pl::SaturatingAdd(curExperience, gain);
     for (int k = 0; k < SimGameState::kMateSpotCount; ++k) {
         const auto spot = size_t(k);
         if (!s.mateAnimals[spot]) continue;
-        s.mateCurExperience[spot] += gain / kMateShare;
+        s.mateCurExperience[spot] = pl::SaturatingAdd(s.mateCurExperience[spot], gain / kMateShare);
         if (s.mateCurExperience[spot] >= s.mateExperienceToNextLevel[spot]) {
             if (s.mateCurrentLevel[spot] < kMaxLevel)
                 MateGainLevel(k);

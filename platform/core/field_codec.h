@@ -13,6 +13,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "platform/core/input_quote.h"
 #include "platform/core/math.h"
 #include "platform/core/ref.h"
 
@@ -223,15 +224,15 @@ struct FieldCodec<Ref<T>> {
         }
         if (!j.is_string()) ctx.Fail("expected a reference path (text) or null");
         std::string where = ctx.pointer;
-        ctx.ResolveObject(j.get<std::string>(),
-                          [&r, &ctx, where, path = j.get<std::string>()](GameObject& go) {
-                              T* target = RefTargetOf<T>(go);
-                              if (!target) {
-                                  ctx.pointer = where;
-                                  ctx.Fail("object '" + path + "' has no component of the field's type");
-                              }
-                              r = Ref<T>(target);
-                          });
+        ctx.ResolveObject(
+            j.get<std::string>(), [&r, &ctx, where, path = j.get<std::string>()](GameObject& go) {
+                T* target = RefTargetOf<T>(go);
+                if (!target) {
+                    ctx.pointer = where;
+                    ctx.Fail("object " + QuoteInput(path) + " has no component of the field's type");
+                }
+                r = Ref<T>(target);
+            });
     }
     static void Copy(const Ref<T>& s, Ref<T>& d, const CopyContext& ctx) {
         d = Ref<T>(static_cast<T*>(ctx.Remap(s.get())));
@@ -318,7 +319,7 @@ struct FieldCodec<R> {
             for (const auto& e : fields)
                 if (e.name == it.key()) f = &e;
             PointerScope scope(ctx, it.key());
-            if (!f) ctx.Fail("unknown field '" + it.key() + "'");
+            if (!f) ctx.Fail("unknown field " + QuoteInput(it.key()));
             f->load(r, it.value(), ctx);
         }
     }

@@ -1,5 +1,6 @@
 #include "platform/core/game_object.h"
 
+#include "platform/core/input_quote.h"
 #include "platform/core/world.h"
 
 namespace pl {
@@ -43,7 +44,9 @@ void GameObject::SendMessage(const std::string& method, const MethodArg& arg) {
             any = true;
             r->CallMethod(method, arg);
         }
-    if (!any) throw EngineError("SendMessage '" + method + "' on '" + path() + "' has no receiver");
+    if (!any)
+        throw EngineError("SendMessage " + QuoteInput(method) + " on " + QuoteInput(path()) +
+                          " has no receiver");
 }
 
 void GameObject::OnParentChanged() {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/core/game_object.h"
+#include "platform/core/input_quote.h"
 #include "platform/core/world.h"
 #include "platform/physics/physics_world.h"
 #include "platform/physics/terrain_heightmap.h"
@@ -33,7 +34,8 @@ void Terrain::Rebuild() {
             TerrainHeightmap::ResolveAsset(world().Service<PhysicsWorld>().assetRoot, heightmapPath);
         std::string error;
         if (path.empty())
-            warnings.push_back("heightmap path '" + heightmapPath + "' must stay inside the assets folder");
+            warnings.push_back("heightmap path " + QuoteInput(heightmapPath) +
+                               " must stay inside the assets folder");
         else if (TerrainHeightmap::ReadR16(path, res, size.y, heights_, error))
             loaded = true;
         else

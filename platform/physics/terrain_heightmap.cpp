@@ -3,9 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
+#include <optional>
 
+#include "platform/core/input_file.h"
+#include "platform/core/input_quote.h"
 #include "platform/physics/terrain.h"
 
 namespace pl {
@@ -64,7 +65,7 @@ std::vector<float> TerrainHeightmap::Generate(const Terrain& t, int res, std::ve
     const std::uint32_t seed = static_cast<std::uint32_t>(t.seed);
     for (const TerrainShape& s : t.shapes)
         if (s.kind != "hill" && s.kind != "plateau" && s.kind != "basin" && s.kind != "flatten")
-            warnings.push_back("unknown terrain shape kind '" + s.kind + "' is ignored");
+            warnings.push_back("unknown terrain shape kind " + QuoteInput(s.kind) + " is ignored");
     for (int iz = 0; iz < res; ++iz) {
         for (int ix = 0; ix < res; ++ix) {
             const float lx = sx * static_cast<float>(ix) / static_cast<float>(res - 1);
@@ -98,23 +99,26 @@ std::vector<float> TerrainHeightmap::Generate(const Terrain& t, int res, std::ve
 
 bool TerrainHeightmap::ReadR16(const std::string& path, int res, float maxHeight, std::vector<float>& out,
                                std::string& error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = "cannot open heightmap '" + path + "'";
+    const size_t count = static_cast<size_t>(res) * static_cast<size_t>(res);
+    std::string why;
+    const std::optional<std::string> bytes = ReadInputFile(path, why, count * 2);
+    if (!bytes) {
+        error = "cannot open heightmap " + QuoteInput(path) + ": " + why + " (expected " +
+                std::to_string(count * 2) + " bytes for " + std::to_string(res) + " x " +
+                std::to_string(res) + " 16-bit samples)";
         return false;
     }
-    std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    const size_t count = static_cast<size_t>(res) * static_cast<size_t>(res);
-    if (bytes.size() != count * 2) {
-        error = "heightmap '" + path + "' has " + std::to_string(bytes.size()) + " bytes, expected " +
-                std::to_string(count * 2) + " for " + std::to_string(res) + " x " + std::to_string(res) +
-                " 16-bit samples";
+    if (bytes->size() != count * 2) {
+        error = "heightmap " + QuoteInput(path) + " has " + std::to_string(bytes->size()) +
+                " bytes, expected " + std::to_string(count * 2) + " for " + std::to_string(res) + " x " +
+                std::to_string(res) + " 16-bit samples";
         return false;
     }
     out.resize(count);
     for (size_t i = 0; i < count; ++i) {
-        const unsigned v =
-            static_cast<unsigned>(bytes[2 * i]) | (static_cast<unsigned>(bytes[2 * i + 1]) << 8);
+        const auto lo = static_cast<unsigned char>((*bytes)[2 * i]);
+        const auto hi = static_cast<unsigned char>((*bytes)[2 * i + 1]);
+        const unsigned v = static_cast<unsigned>(lo) | (static_cast<unsigned>(hi) << 8);
         out[i] = static_cast<float>(v) / 65535.0f * std::max(0.0f, maxHeight);
     }
     return true;

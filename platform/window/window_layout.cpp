@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "platform/core/field_codec.h"
+#include "platform/core/input_quote.h"
 #include "platform/scene/scene_loader.h"
 
 namespace pl {
@@ -106,7 +107,7 @@ WindowLayout WindowLayout::FromJson(const Json& doc, const std::string& fileName
             }
         } else {
             PointerScope scope(ctx, key);
-            ctx.Fail("unknown key '" + key + "'");
+            ctx.Fail("unknown key " + QuoteInput(key));
         }
     }
     return out;
