@@ -10,6 +10,7 @@
 
 #include "core/game_types.h"
 #include "fuzz/fuzz_require.h"
+#include "platform/core/world.h"
 #include "platform/scene/scene_catalog.h"
 #include "platform/script/script_runner.h"
 

@@ -14,9 +14,8 @@ namespace pl {
 namespace {
 
 // Integer hash of a lattice point: the same corner always gives the same value for a seed.
-float Lattice(int x, int z, std::uint32_t seed) {
-    std::uint32_t h = static_cast<std::uint32_t>(x) * 374761393u +
-                      static_cast<std::uint32_t>(z) * 668265263u + seed * 2246822519u;
+float Lattice(std::uint32_t x, std::uint32_t z, std::uint32_t seed) {
+    std::uint32_t h = x * 374761393u + z * 668265263u + seed * 2246822519u;
     h = (h ^ (h >> 13)) * 1274126177u;
     h ^= h >> 16;
     return static_cast<float>(h) / 4294967295.0f * 2.0f - 1.0f;
@@ -26,9 +25,19 @@ float Fade(float t) {
     return t * t * (3.0f - 2.0f * t);
 }
 
+// A lattice corner as the hash takes it: the integer's low 32 bits. Taken modulo 2^32, so a point
+// far beyond the int range (a designer's tiny noise scale on a large terrain) has a corner too.
+std::uint32_t Corner(float f) {
+    constexpr double kPeriod = 4294967296.0;
+    if (!std::isfinite(f)) return 0;  // a terrain as large as a float goes
+    double m = std::fmod(static_cast<double>(f), kPeriod);
+    if (m < 0) m += kPeriod;
+    return static_cast<std::uint32_t>(m);
+}
+
 float ValueNoise(float x, float z, std::uint32_t seed) {
     const float fx = std::floor(x), fz = std::floor(z);
-    const int ix = static_cast<int>(fx), iz = static_cast<int>(fz);
+    const std::uint32_t ix = Corner(fx), iz = Corner(fz);
     const float tx = Fade(x - fx), tz = Fade(z - fz);
     const float a = Mathf::LerpUnclamped(Lattice(ix, iz, seed), Lattice(ix + 1, iz, seed), tx);
     const float b = Mathf::LerpUnclamped(Lattice(ix, iz + 1, seed), Lattice(ix + 1, iz + 1, seed), tx);
