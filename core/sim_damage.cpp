@@ -27,13 +27,13 @@ void SimDamage::DamagePlayer(int dmgAmount, bool canReduce) {
     if (canReduce) {
         const int p = s.curPackIndex;
         const float stat1 = SimGameState::IsPackId(p) ? float(s.stat_1_EffectIncreaseAmount[size_t(p)]) : 0;
-        dmg = pl::TruncateToInt(float(dmg) / (stat1 / 100 + 1));
-        if (s.skillLevel2 >= 8) dmg = pl::TruncateToInt(float(dmg) * 0.9f);
+        dmg = pl::SaturatingToInt(float(dmg) / (stat1 / 100 + 1));
+        if (s.skillLevel2 >= 8) dmg = pl::SaturatingToInt(float(dmg) * 0.9f);
     }
     // Hits arrive by name too (a script's call), so any int may come: the sums hold at the limits.
     if (ability3_2IsActive) {
         s.curHealth =
-            pl::SaturatingAdd(s.curHealth, s.skillLevel3 >= 9 ? pl::TruncateToInt(float(dmg) * 1.2f) : dmg);
+            pl::SaturatingAdd(s.curHealth, s.skillLevel3 >= 9 ? pl::SaturatingToInt(float(dmg) * 1.2f) : dmg);
         s.UpdateHealthSliders();
         dmg = 0;
     } else {

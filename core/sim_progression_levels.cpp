@@ -1,5 +1,6 @@
 // Experience, level-ups and the points they award, for the controlled animal and the pack members.
 // All curve arithmetic is single precision, rounded up at the end.
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <string>
@@ -53,7 +54,7 @@ void SimProgression::WriteMemberInt(int packId, std::string_view stem, int value
 void SimProgression::GainExperience(int expGain, const std::string& textToAdd) {
     SimManager& s = sim();
     // The factor is set by name (any float may come), so the product is held to the int range.
-    const int gain = pl::TruncateToInt(float(expGain) * packXPBoost);
+    const int gain = pl::SaturatingToInt(double(float(expGain) * packXPBoost));
     if (experienceTween) {
         experienceTween->ResetToBeginning();
         experienceTween->PlayForward();
@@ -178,7 +179,7 @@ namespace {
 void AddPoint(SimManager& s, int tempPackIndex, std::string_view stem, int& available,
               const pl::Ref<pl::Label>& label) {
     if (tempPackIndex < 0) {
-        available += 1;
+        available = pl::SaturatingAdd(available, 1);
         if (SimGameState::IsPackId(s.curPackIndex))
             s.store().SetInt(s.MemberKey(s.curPackIndex, stem), available);
         if (label) label->SetText("+" + std::to_string(available));
@@ -188,7 +189,7 @@ void AddPoint(SimManager& s, int tempPackIndex, std::string_view stem, int& avai
     const int p = s.packIndexOrganization[size_t(tempPackIndex + 1)];
     if (!SimGameState::IsPackId(p)) return;
     const std::string key = s.MemberKey(p, stem);
-    s.store().SetInt(key, s.store().GetInt(key) + 1);
+    s.store().SetInt(key, pl::SaturatingAdd(std::max(0, s.store().GetInt(key)), 1));
 }
 
 }  // namespace

@@ -31,7 +31,7 @@ void PlayerController::CalculateRunSpeed() {
 
 void PlayerController::CalculateAttackDamage() {
     const float levelFactor = (static_cast<float>(curLevel) - 1) / 5 + 1;
-    attackDamage = pl::TruncateToInt(attackDamageModifier * 2.5f * animal.attackModifier * levelFactor);
+    attackDamage = pl::SaturatingToInt(attackDamageModifier * 2.5f * animal.attackModifier * levelFactor);
 }
 
 void PlayerController::UpdateStatBoosters(int stat1, int stat2, int stat3, int stat4) {

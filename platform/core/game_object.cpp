@@ -53,4 +53,9 @@ void GameObject::OnParentChanged() {
     world_->NotifyReparented(*this);
 }
 
+// A component's file may read a reference field to an object or a transform without including this
+// header; the optimiser inlines these elsewhere, so they are given one out-of-line home here.
+template GameObject* RefTargetOf<GameObject>(GameObject&);
+template Transform* RefTargetOf<Transform>(GameObject&);
+
 }  // namespace pl

@@ -1,37 +1,38 @@
 #pragma once
-// Amounts from outside (a script's call, a button's or an animation event's argument) may be any value
-// an int or a float holds. The game's sums and float-to-integer steps on such amounts go through
-// these, so the integer limits hold instead of wrapping into undefined behaviour.
-#include <climits>
+// Arithmetic for numbers that come from outside the running game (saved values, calls by name):
+// sums that stop at the integer limits instead of overflowing, float-to-integer conversions that
+// clamp (NaN gives 0), and non-finite floats replaced by a stand-in.
 #include <cmath>
-#include <type_traits>
+#include <cstdint>
+#include <limits>
 
 namespace pl {
 
-// a + b, held at INT_MIN and INT_MAX.
-constexpr int SaturatingAdd(int a, int b) {
-    int r = 0;
-    if (__builtin_add_overflow(a, b, &r)) return b > 0 ? INT_MAX : INT_MIN;
-    return r;
+inline int SaturatingAdd(int a, int b) {
+    const std::int64_t sum = std::int64_t(a) + std::int64_t(b);
+    if (sum > std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
+    if (sum < std::numeric_limits<int>::min()) return std::numeric_limits<int>::min();
+    return int(sum);
 }
 
-// a - b, held at INT_MIN and INT_MAX.
-constexpr int SaturatingSub(int a, int b) {
-    int r = 0;
-    if (__builtin_sub_overflow(a, b, &r)) return b < 0 ? INT_MAX : INT_MIN;
-    return r;
+// a - b, held at the limits (subtracting INT_MIN is no negated add: -INT_MIN is no int).
+inline int SaturatingSub(int a, int b) {
+    const std::int64_t diff = std::int64_t(a) - std::int64_t(b);
+    if (diff > std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
+    if (diff < std::numeric_limits<int>::min()) return std::numeric_limits<int>::min();
+    return int(diff);
 }
 
-// Truncates toward zero as a cast does; NaN becomes 0 and what lies beyond the int range its limit
-// (a plain cast of those is undefined).
-template <class F>
-int TruncateToInt(F v) {
-    static_assert(std::is_floating_point_v<F>);
+// Truncates toward zero as a plain cast does, within the int range.
+inline int SaturatingToInt(double v) {
     if (std::isnan(v)) return 0;
-    // INT_MAX is not a float; 2^31 is, and is the first value too large.
-    if (v >= static_cast<F>(2147483648.0)) return INT_MAX;
-    if (v <= static_cast<F>(-2147483648.0)) return INT_MIN;
-    return static_cast<int>(v);
+    if (v >= double(std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
+    if (v <= double(std::numeric_limits<int>::min())) return std::numeric_limits<int>::min();
+    return int(v);
+}
+
+inline float FiniteOr(float v, float standIn) {
+    return std::isfinite(v) ? v : standIn;
 }
 
 }  // namespace pl

@@ -116,7 +116,7 @@ MethodArg ConvertArg(const MethodArg& in, MethodInfo::ArgKind want, const std::s
     }
     if (want == K::Int) {
         if (auto* i = std::get_if<int>(&in)) return *i;
-        if (auto* f = std::get_if<float>(&in)) return TruncateToInt(*f);
+        if (auto* f = std::get_if<float>(&in)) return SaturatingToInt(*f);
         return std::get<bool>(in) ? 1 : 0;
     }
     if (want == K::Float) {

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "platform/core/math.h"
+#include "platform/ui/stick_finger.h"
 #include "platform/window/window_layout.h"
 
 namespace pl {
@@ -67,7 +68,6 @@ private:
         int step = 0;
     };
     Input& input() const;
-    bool FingerDown(int id) const;
     GameObject* ShownButton(GameObject* go) const;
     void SteerStick();
     void RunGesture();
@@ -78,8 +78,7 @@ private:
     std::vector<std::string> heldKeys_;  // keys down, for ReleaseAll
     std::vector<std::string> edgeKeys_;  // number keys, Esc and space seen held at the last frame
     Vector2 lastStick_;
-    bool stickDown_ = false;
-    Vector2 stickOrigin_, stickAt_;
+    StickFinger stick_{kStickFinger};
     std::deque<Gesture> gestures_;
     Vector2 pointer_;
     bool leftHeld_ = false;
