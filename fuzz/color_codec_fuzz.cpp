@@ -1,7 +1,8 @@
 // Any bytes as a saved colour text, and the first 16 of them as a colour to save. Reading never
-// fails (a bad text is white); whatever is read, and any colour at all, NaN bit patterns included,
-// writes to a text that reads back bit for bit.
+// fails (a bad text is white) and never gives a NaN or an infinity; whatever is read, and any finite
+// colour, writes to a text that reads back bit for bit, and a component that is not finite reads as 1.
 #include <bit>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -12,17 +13,16 @@
 
 namespace {
 
-bool SameBits(const pl::Color& a, const pl::Color& b) {
-    return std::bit_cast<std::uint32_t>(a.r) == std::bit_cast<std::uint32_t>(b.r) &&
-           std::bit_cast<std::uint32_t>(a.g) == std::bit_cast<std::uint32_t>(b.g) &&
-           std::bit_cast<std::uint32_t>(a.b) == std::bit_cast<std::uint32_t>(b.b) &&
-           std::bit_cast<std::uint32_t>(a.a) == std::bit_cast<std::uint32_t>(b.a);
+bool SameBits(float a, float b) {
+    return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b);
 }
 
 void RequireRoundTrip(const pl::Color& c, pl::Log& log) {
     const std::string text = ColorCodec::Encode(c);
     fuzzreq::Require(text.size() == 24);
-    fuzzreq::Require(SameBits(ColorCodec::Decode(text, "again", log), c));
+    const pl::Color back = ColorCodec::Decode(text, "again", log);
+    const float in[] = {c.r, c.g, c.b, c.a}, out[] = {back.r, back.g, back.b, back.a};
+    for (int k = 0; k < 4; ++k) fuzzreq::Require(SameBits(out[k], std::isfinite(in[k]) ? in[k] : 1.0f));
 }
 
 }  // namespace
@@ -30,7 +30,10 @@ void RequireRoundTrip(const pl::Color& c, pl::Log& log) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     pl::Log log;
     const std::string_view text(reinterpret_cast<const char*>(data), size);
-    RequireRoundTrip(ColorCodec::Decode(text, "fuzz", log), log);
+    const pl::Color read = ColorCodec::Decode(text, "fuzz", log);
+    fuzzreq::Require(std::isfinite(read.r) && std::isfinite(read.g) && std::isfinite(read.b) &&
+                     std::isfinite(read.a));
+    RequireRoundTrip(read, log);
     if (size >= 16) {
         float f[4];
         std::memcpy(f, data, sizeof f);

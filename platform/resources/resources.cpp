@@ -8,6 +8,7 @@
 #include "platform/core/world.h"
 #include "platform/media/media_world.h"
 #include "platform/scene/scene_error.h"
+#include "platform/scene/scene_loader.h"
 
 namespace pl {
 
@@ -20,20 +21,6 @@ constexpr double kMaxClipSeconds = 86400;  // a day of sound is more than any cl
 bool PathChar(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
            c == '-' || c == '.' || c == ' ';
-}
-
-// Line and column of a byte offset, for a parse error.
-std::pair<int, int> LineColumn(std::string_view text, size_t offset) {
-    int line = 1, column = 1;
-    for (size_t i = 0; i < offset && i < text.size(); ++i) {
-        if (text[i] == '\n') {
-            ++line;
-            column = 1;
-        } else {
-            ++column;
-        }
-    }
-    return {line, column};
 }
 
 class TableReader {
@@ -112,15 +99,8 @@ void Resources::LoadTable(const std::string& file) {
 }
 
 void Resources::LoadTableText(std::string_view text, const std::string& fileName) {
-    Json doc;
-    try {
-        doc = Json::parse(text);
-    } catch (const Json::parse_error& e) {
-        auto [line, column] = LineColumn(text, e.byte > 0 ? e.byte - 1 : 0);
-        throw SceneError(fileName, "", "not JSON", line, column);
-    } catch (const Json::exception& e) {  // a number too large for any type, and the like
-        throw SceneError(fileName, "", "not readable JSON: " + InputExcerpt(e.what(), 160));
-    }
+    // The scene files' reader: the same places and reasons for a bad table as for a bad scene.
+    const Json doc = SceneLoader::Parse(text, fileName);
     TableReader reader(fileName);
     if (!doc.is_object()) reader.Fail("", "expected an object");
     for (auto it = doc.begin(); it != doc.end(); ++it)
