@@ -99,8 +99,10 @@ std::vector<float> TerrainHeightmap::Generate(const Terrain& t, int res, std::ve
                     continue;
                 y += (target - y) * w;
             }
+            // Designer figures near the float limit add up to infinity, and a later shape's pull
+            // toward its height then gives inf - inf: such a point is NaN, and lies at the bottom.
             h[static_cast<size_t>(iz) * static_cast<size_t>(res) + static_cast<size_t>(ix)] =
-                Mathf::Clamp(y, 0.0f, sy);
+                std::isnan(y) ? 0.0f : Mathf::Clamp(y, 0.0f, sy);
         }
     }
     return h;

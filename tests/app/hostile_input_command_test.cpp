@@ -26,7 +26,13 @@ struct Outcome {
     std::string err;
 };
 
+// The limit catches a hang, it does not time the game: the sanitizer build reads a 10 MB word
+// several times slower, more so on a busy machine.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr auto kTimeLimit = std::chrono::seconds(60);
+#else
 constexpr auto kTimeLimit = std::chrono::seconds(10);
+#endif
 
 // Runs `argv` with stdout thrown away and stderr kept in `errFile`; stops it at the time limit.
 Outcome RunWithTimeLimit(std::vector<std::string> argv, const std::string& errFile) {
