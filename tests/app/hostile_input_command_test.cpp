@@ -28,7 +28,12 @@ struct Outcome {
 
 // The limit catches a hang, it does not time the game: the sanitizer build reads a 10 MB word
 // several times slower, more so on a busy machine.
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define PACKLIFE_TEST_SANITIZED 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__) || defined(PACKLIFE_TEST_SANITIZED)
 constexpr auto kTimeLimit = std::chrono::seconds(60);
 #else
 constexpr auto kTimeLimit = std::chrono::seconds(10);
