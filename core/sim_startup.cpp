@@ -83,7 +83,7 @@ void SimStartup::LateStartStuff() {
     UpdateHealthSliders();
     s.CheckHighestWolfLevel();
     RestoreNames();
-    // TODO(hunters strip): RefreshHuntersInfo.
+    s.RefreshHuntersInfo();
     // TODO(weather): ClearPuddles.
     // TODO(seasons): UpdateSeason.
     // TODO(night vision): ShowNightVisionButton when myTimeController reports night.

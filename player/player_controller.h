@@ -455,7 +455,14 @@ public:
     // The dodge the stick flicks toward this frame: 0 left, 1 right, 2 back (turns first), -1 none.
     int DodgeFlickDirection() const;
 
+    // ===== combat (player_controller_combat.cpp) =====
+    // Once: every pending call cancelled, the death animation.
+    void PlayerKilled();
+    // The respawn's fresh animal: standing gates open, lying idle, follow camera on.
+    void ResetState();
+
     static void Register(pl::TypeBuilder<PlayerController>& t);
+    static void RegisterCombat(pl::TypeBuilder<PlayerController>& t);
 
 private:
     // The current species' values at the current age, or none when the scene gives none.

@@ -288,4 +288,5 @@ void PlayerController::Register(pl::TypeBuilder<PlayerController>& t) {
     t.Method("PlayerSurfaceSplash", &PlayerController::PlayerSurfaceSplash);
     t.Method("DisableSplashParticles", &PlayerController::DisableSplashParticles);
     t.Method("DeactivateMovementSplash", &PlayerController::DeactivateMovementSplash);
+    RegisterCombat(t);
 }
