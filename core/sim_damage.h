@@ -18,9 +18,9 @@ public:
     bool ability3_2IsActive = false;
     std::array<bool, 9> mateAliveStatus{true, true, true, true, true, true, true, true, true};
     std::array<pl::Ref<pl::GameObject>, 9> mateDeathTimers{};  // each spot's revival countdown panel
-    pl::Ref<pl::GameObject> bossUIPanel;                        // shown while a boss fight is on
+    pl::Ref<pl::GameObject> bossUIPanel;                       // shown while a boss fight is on
     std::vector<pl::Ref<pl::GameObject>> bossFightHiddenPanels;
-    pl::Ref<pl::GameObject> allGUIObjects;  // the whole HUD
+    pl::Ref<pl::GameObject> allGUIObjects;              // the whole HUD
     pl::Ref<pl::GameObject> toggleablePlayerColliders;  // the player's extra colliders, off in a boss fight
 
     // --- the controlled animal (sim_damage.cpp) ---

@@ -72,7 +72,8 @@ int SimPackRoster::CheckHighestGameLevel() const {
     constexpr int kLockedPackIds = 6;  // the species page's locks look at the first six pack IDs
     for (int species = 0; species < SimGameState::kMaxSpecies; ++species)
         for (int p = 0; p < kLockedPackIds; ++p)
-            highest = std::max(highest, s.store().GetInt(SaveKey::Member(s.savedGameIndex, species, p, stems::kWolfLevel)));
+            highest = std::max(
+                highest, s.store().GetInt(SaveKey::Member(s.savedGameIndex, species, p, stems::kWolfLevel)));
     return highest;
 }
 
@@ -96,6 +97,19 @@ void SimPackRoster::RefreshRanks() {
         if (j >= ranks - 3) possiblePackRanks[size_t(j)].isAvailable = false;
         packRanks[size_t(i)] = j;
     }
+}
+
+void SimPackRoster::ClearSpots() {
+    const SimPackRoster fresh;
+    packIndexOrganization = fresh.packIndexOrganization;
+    mateFollowingIDs = fresh.mateFollowingIDs;
+    mateIsFollowing = fresh.mateIsFollowing;
+    mateCurrentLevel = fresh.mateCurrentLevel;
+    mateCurExperience = fresh.mateCurExperience;
+    mateExperienceToNextLevel = fresh.mateExperienceToNextLevel;
+    mateMaxHealth = fresh.mateMaxHealth;
+    mateCurrentHealth = fresh.mateCurrentHealth;
+    mateWeight = fresh.mateWeight;
 }
 
 void SimPackRoster::RegisterFacet(pl::TypeBuilder<SimManager>& t) {

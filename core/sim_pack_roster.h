@@ -79,6 +79,10 @@ public:
     // the save slot.
     void SetNewName(const std::string& newName, int indexToSet);
     void SetSaveName(const std::string& nameToSet);
+    // Every mate spot and follow slot back to its start: the founding order, nobody following,
+    // the per-spot levels, experience and health at their defaults (before another pack loads).
+    void ClearSpots();
+
     int GetCurAnimalIndex() const;
     // "WolfGender" of the pack ID: 0 male, 1 female.
     int GetMateGender(int packIndex) const;

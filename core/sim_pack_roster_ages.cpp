@@ -81,7 +81,8 @@ int SimPackRoster::GetAnimalAge(int packId) {
     SimManager& s = sim();
     if (!SimGameState::IsPackId(packId)) return kFounderStartingAge;
     auto& store = s.store();
-    const int start = packId == 0 ? kFounderStartingAge : store.GetInt(s.MemberKey(packId, stems::kStartingAge));
+    const int start =
+        packId == 0 ? kFounderStartingAge : store.GetInt(s.MemberKey(packId, stems::kStartingAge));
     const int joined = GetDateInMonths(store.GetString(s.MemberKey(packId, stems::kJoinDate)), packId);
     return start + std::clamp(Months(Today(s)) - joined, 1, kMaxAgeGain);
 }
@@ -138,7 +139,8 @@ int SimPackRoster::GetAnimalWeight(int packId) const {
 
 int SimPackRoster::GetMateGender(int packIndex) const {
     const SimManager& s = sim();
-    return SimGameState::IsPackId(packIndex) ? s.store().GetInt(s.MemberKey(packIndex, stems::kWolfGender)) : 0;
+    return SimGameState::IsPackId(packIndex) ? s.store().GetInt(s.MemberKey(packIndex, stems::kWolfGender))
+                                             : 0;
 }
 
 void SimPackRoster::CalculateWeights() {

@@ -24,9 +24,10 @@ void SimPackRoster::ReleaseDog(int mateIndex) {
     store.DeleteKey(s.SpeciesKey(stems::kHasMate, mateIndex));
     store.DeleteKey(s.SpeciesKey(stems::kHasEgg, mateIndex));
     if (SimGameState::IsPackId(p)) {
-        for (auto stem : {stems::kWolfLevel, stems::kWolfGender, stems::kWolfAge, stems::kWolfColor, stems::kWolfTint,
-                          stems::kWolfPitch, stems::kAvailableSkillPoints, stems::kAvailableStatPoints,
-                          stems::kAvailableBuffPoints, stems::kStartingAge, stems::kJoinDate})
+        for (auto stem :
+             {stems::kWolfLevel, stems::kWolfGender, stems::kWolfAge, stems::kWolfColor, stems::kWolfTint,
+              stems::kWolfPitch, stems::kAvailableSkillPoints, stems::kAvailableStatPoints,
+              stems::kAvailableBuffPoints, stems::kStartingAge, stems::kJoinDate})
             store.DeleteKey(s.MemberKey(p, stem));
         for (auto stem : stems::kSkillLevel) store.DeleteKey(s.MemberKey(p, stem));
         for (auto stem : stems::kStatEffectIncreaseAmount) store.DeleteKey(s.MemberKey(p, stem));

@@ -26,7 +26,9 @@ void ShowSpriteObject(const pl::Ref<pl::Sprite>& sprite, bool on) {
 void SimPackRoster::RefreshHuntersInfo() {
     SimManager& s = sim();
     auto& store = s.store();
-    auto tint = [&](int p) { return ColorCodec::Load(store, s.MemberKey(p, stems::kWolfTint), s.world().log()); };
+    auto tint = [&](int p) {
+        return ColorCodec::Load(store, s.MemberKey(p, stems::kWolfTint), s.world().log());
+    };
     const int me = s.curPackIndex;
     if (SimGameState::IsPackId(me)) {
         if (playerHunterSprite) {

@@ -59,8 +59,10 @@ void SimSurvival::RefillMetersAfterRespawn() {
     hungerAmount = 0.5f;
     thirstAmount = 0.5f;
     energyAmount = 1;
-    for (auto [slider, value] : {std::pair{&healthSlider, healthAmount}, {&hungerSlider, hungerAmount},
-                                 {&thirstSlider, thirstAmount}, {&energySlider, energyAmount},
+    for (auto [slider, value] : {std::pair{&healthSlider, healthAmount},
+                                 {&hungerSlider, hungerAmount},
+                                 {&thirstSlider, thirstAmount},
+                                 {&energySlider, energyAmount},
                                  {&warmthSlider, warmthAmount}})
         if (*slider) (*slider)->SetValue(value);
     s.CancelInvoke("StartLosingHunger");

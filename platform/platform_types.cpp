@@ -29,6 +29,8 @@
 #include "platform/physics/box_collider.h"
 #include "platform/physics/capsule_collider.h"
 #include "platform/physics/constant_force.h"
+#include "platform/physics/joint.h"
+#include "platform/physics/physics_settings.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/physics/sphere_collider.h"
 #include "platform/physics/terrain.h"
@@ -39,6 +41,7 @@
 #include "platform/sky/sky_clock.h"
 #include "platform/sky/sky_weather.h"
 #include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/follow_target.h"
 #include "platform/ui/grid.h"
 #include "platform/ui/label.h"
@@ -92,6 +95,7 @@ void RegisterPlatformTypes(TypeRegistry& types) {
     types.Add<pl::FloatingText>();
     types.Add<pl::Widget>();
     types.Add<pl::Panel>();
+    types.Add<pl::Canvas>();
     types.Add<pl::Label>();
     types.Add<pl::Sprite>();
     types.Add<pl::Slider>();
@@ -108,6 +112,8 @@ void RegisterPlatformTypes(TypeRegistry& types) {
     types.Add<pl::TweenAlpha>();
     types.Add<pl::TweenColor>();
     types.Add<pl::Rigidbody>();
+    types.Add<pl::Joint>();
+    types.Add<pl::PhysicsSettings>();
     types.Add<pl::ConstantForce>();
     types.Add<pl::SphereCollider>();
     types.Add<pl::BoxCollider>();

@@ -62,6 +62,10 @@ struct TypeInfo {
 };
 
 namespace detail {
+// Add a field or a method to a type being registered. A name given twice on one type is an
+// EngineError: a silent replacement would hide which of the two a scene or a timer reaches.
+void AddField(TypeInfo& type, FieldInfo field);
+void AddMethod(TypeInfo& type, MethodInfo method);
 MethodArg ConvertArg(const MethodArg& in, MethodInfo::ArgKind want, const std::string& method);
 template <class A>
 constexpr MethodInfo::ArgKind ArgKindOf() {
@@ -110,7 +114,7 @@ public:
         f.copy = [member](const Component& src, Component& dst, const CopyContext& ctx) {
             FieldCodec<F>::Copy(static_cast<const C&>(src).*member, static_cast<C&>(dst).*member, ctx);
         };
-        Replace(std::move(f));
+        detail::AddField(info_, std::move(f));
         return *this;
     }
 
@@ -121,7 +125,7 @@ public:
                      MethodInfo::ArgKind::None,
                      [fn](Component& c, const MethodArg&) { (static_cast<C&>(c).*fn)(); },
                      {}};
-        info_.methods[name] = std::move(m);
+        detail::AddMethod(info_, std::move(m));
         return *this;
     }
     template <class B, class A>
@@ -135,7 +139,7 @@ public:
                          (static_cast<C&>(c).*fn)(detail::ArgValue<A>(v));
                      },
                      {}};
-        info_.methods[name] = std::move(m);
+        detail::AddMethod(info_, std::move(m));
         return *this;
     }
     // A method that is a routine, started by name with StartRoutine.
@@ -145,7 +149,7 @@ public:
         MethodInfo m{name, MethodInfo::ArgKind::None, {}, [fn](Component& c, const MethodArg&) {
                          return (static_cast<C&>(c).*fn)();
                      }};
-        info_.methods[name] = std::move(m);
+        detail::AddMethod(info_, std::move(m));
         return *this;
     }
     template <class B, class A>
@@ -156,7 +160,7 @@ public:
                          MethodArg v = detail::ConvertArg(a, kind, n);
                          return (static_cast<C&>(c).*fn)(detail::ArgValue<A>(v));
                      }};
-        info_.methods[name] = std::move(m);
+        detail::AddMethod(info_, std::move(m));
         return *this;
     }
 
@@ -175,14 +179,6 @@ public:
     }
 
 private:
-    void Replace(FieldInfo f) {
-        for (auto& existing : info_.fields)
-            if (existing.name == f.name) {
-                existing = std::move(f);
-                return;
-            }
-        info_.fields.push_back(std::move(f));
-    }
     TypeInfo& info_;
 };
 

@@ -12,6 +12,7 @@
 #include <sstream>
 
 #include "platform/core/world.h"
+#include "platform/scene/binding_check.h"
 #include "platform/scene/object_path.h"
 #include "platform/scene/scene_files.h"
 
@@ -143,6 +144,7 @@ public:
             SiblingNames roots;
             LoadObjects(scene, "objects", nullptr, 1, roots, false);
             ResolveReferences();
+            CheckNamedCalls(loaded_);
         } catch (...) {
             // Nothing of a bad file stays: none of its objects has woken yet, so they go silently.
             for (auto it = roots_.rbegin(); it != roots_.rend(); ++it) world_.DiscardUnawoken(**it);
@@ -416,6 +418,7 @@ private:
             if (!type->create) Fail("component type '" + type->name + "' cannot be made (it is abstract)");
         }
         Component& c = go.AddComponent(*type);
+        loaded_.push_back({&c, file_->display, pointer});
         if (bool enabled = true; Optional(j, "enabled", enabled)) c.SetEnabled(enabled);
         if (auto it = j.find("fields"); it != j.end()) {
             PointerScope scope(*this, "fields");
@@ -453,6 +456,7 @@ private:
     int expansions_ = 0;
     std::vector<GameObject*> roots_;
     std::vector<Pending> pending_;
+    std::vector<LoadedComponent> loaded_;  // for the check of calls by name
 };
 
 }  // namespace

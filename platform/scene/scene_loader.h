@@ -15,9 +15,11 @@
 // Every key but "name" may be left out. Field values go through the type registry's field codecs;
 // references are paths from the scene root, resolved once every object of the file exists. Objects
 // are made inside a world batch, so Awake and OnEnable run after every field is set, in execution
-// order. A bad file throws SceneError (file, JSON pointer, reason) and leaves nothing of itself in
-// the world. An include names a file relative to the one that writes it, inside the folder of the
-// scene's own file (SceneFiles); the included file's layers and objects load as if written in place.
+// order. Calls by name that the file sets up (button handlers, animation events, ...) are checked
+// against their targets then. A bad file throws SceneError (file, JSON pointer, reason) and leaves
+// nothing of itself in the world. An include names a file relative to the one that writes it, inside
+// the folder of the scene's own file (SceneFiles); the included file's layers and objects load as if
+// written in place.
 #include <string>
 #include <string_view>
 #include <vector>

@@ -14,7 +14,9 @@ const std::vector<ScriptCommandInfo>& ScriptCommands() {
     static const std::vector<ScriptCommandInfo> list = {
         {"wait SECONDS", "plays SECONDS of frames at the run's frame rate"},
         {"frames N", "plays N frames"},
-        {"stick X Y", "holds the stick at X, Y (each -1 to 1; the \"Horizontal\" and \"Vertical\" axes)"},
+        {"stick X Y",
+         "holds a thumb on the on-screen stick at X, Y (each -1 to 1; also the \"Horizontal\" and "
+         "\"Vertical\" axes)"},
         {"touch down|move|up FINGER X Y", "puts a finger down, moves it or lifts it at pixel X, Y"},
         {"drag FINGER X1 Y1 X2 Y2 SECONDS", "finger down at X1 Y1, moves to X2 Y2 over SECONDS, lifts"},
         {"tap X Y", "finger 0 down at X, Y for one frame, then up for one frame"},

@@ -10,6 +10,7 @@
 
 #include "platform/core/math.h"
 #include "platform/script/script.h"
+#include "platform/ui/stick_finger.h"
 
 namespace pl {
 
@@ -58,6 +59,9 @@ private:
     std::int64_t frames_ = 0;
     Vector2 from_, to_;  // drag and tap positions
     int finger_ = 0;
+    // The `stick` command's thumb: a finger of its own, past the 0..31 that scripts name.
+    static constexpr int kStickFinger = 32;
+    StickFinger stick_{kStickFinger};
 };
 
 }  // namespace pl

@@ -23,6 +23,7 @@ constexpr std::array<const char*, 2> kDownKeys{"s", "down"};
 // Number keys in the order of the action buttons they tap.
 constexpr std::array<const char*, 10> kNumberKeys{"1", "2", "3", "4", "5", "6", "7", "8", "9", "0"};
 constexpr const char* kMenuKey = "escape";
+constexpr const char* kJumpKey = "space";
 
 template <size_t N>
 bool AnyHeld(const Input& in, const std::array<const char*, N>& keys) {
@@ -41,12 +42,6 @@ DesktopControls::DesktopControls(World& world, WindowLayout layout)
 
 Input& DesktopControls::input() const {
     return world_.Service<Input>();
-}
-
-bool DesktopControls::FingerDown(int id) const {
-    for (const Touch& t : input().touches())
-        if (t.fingerId == id && t.phase != TouchPhase::Ended && t.phase != TouchPhase::Canceled) return true;
-    return false;
 }
 
 void DesktopControls::KeyDown(const std::string& name) {
@@ -166,26 +161,14 @@ void DesktopControls::SteerStick() {
         in.SetAxis("Vertical", dir.y);
         lastStick_ = dir;
     }
-    // The finger may have been dropped under us (a scene change resets the input).
-    if (stickDown_ && !FingerDown(kStickFinger)) stickDown_ = false;
-
     GameObject* stick = layout_.stick.empty() ? nullptr : world_.Find(layout_.stick);
     const Widget* w = stick && stick->activeInHierarchy() ? WidgetOf(*stick) : nullptr;
-    if (dir == Vector2{} || !w || !w->isVisible()) {
-        if (stickDown_) in.TouchUp(kStickFinger, stickAt_);
-        stickDown_ = false;
+    if (dir == Vector2{} || !w) {
+        stick_.Hold(world_, nullptr, {});
         return;
     }
     const float scale = std::max(std::fabs(FrameOf(stick->transform()).scale.x), 1e-3f);
-    if (!stickDown_) {
-        stickOrigin_ = w->screenRect().center();
-        in.TouchDown(kStickFinger, stickOrigin_);
-        stickDown_ = true;
-        stickAt_ = stickOrigin_;
-    }
-    const Vector2 to = stickOrigin_ + dir.normalized() * (layout_.stickReach * scale);
-    if (to != stickAt_) in.TouchMove(kStickFinger, to);
-    stickAt_ = to;
+    stick_.Hold(world_, w, dir.normalized() * (layout_.stickReach * scale));
 }
 
 void DesktopControls::RunGesture() {
@@ -227,13 +210,18 @@ void DesktopControls::BeforeFrame() {
         leftUpDeferred_ = false;
     }
 
-    // Number keys and Esc act when they go down, whoever pressed them (a player or a script).
+    // Number keys, Esc and space act when they go down, whoever pressed them (a player or a script).
     std::vector<std::string> held;
     for (const char* k : kNumberKeys)
         if (in.GetKey(k)) held.emplace_back(k);
     if (in.GetKey(kMenuKey)) held.emplace_back(kMenuKey);
+    if (in.GetKey(kJumpKey)) held.emplace_back(kJumpKey);
     for (const std::string& k : held) {
         if (std::find(edgeKeys_.begin(), edgeKeys_.end(), k) != edgeKeys_.end()) continue;
+        if (k == kJumpKey) {
+            if (!layout_.jump.empty()) QueueTap(ShownButton(world_.Find(layout_.jump)));
+            continue;
+        }
         if (k == kMenuKey) {
             for (const std::string& path : layout_.menu)
                 if (GameObject* b = path.empty() ? nullptr : ShownButton(world_.Find(path))) {

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "platform/input/input.h"
+#include "platform/scene/scene_loader.h"
 #include "tests/player/player_test_world.h"
 
 namespace {
@@ -137,6 +138,24 @@ TEST_F(JoystickTest, DoubleTapWithoutAReceiverLogsTheWarning) {
     Release();
 }
 
+TEST_F(JoystickTest, ASceneDoubleTapNamingAMethodTheReceiverLacksFailsTheLoad) {
+    w.world.types().Add<TapReceiver>();
+    auto scene = [](const std::string& method) {
+        return R"({"objects": [{"name": "Stick", "components": [{"type": "UIJoystick", "fields": {
+                     "doubleTapMessageTarget": "Receiver", "doubleTabMethodeName": ")" +
+               method + R"("}}]}, {"name": "Receiver", "components": [{"type": "TapReceiver"}]}]})";
+    };
+    try {
+        pl::SceneLoader::LoadText(w.world, scene("DoubleTaped"), "stick.json");
+        ADD_FAILURE() << "loaded";
+    } catch (const pl::SceneError& e) {
+        EXPECT_EQ(e.pointer(), "/objects/0/components/0/fields/doubleTabMethodeName");
+        EXPECT_EQ(e.reason(), "double tap: no component on 'Receiver' has a method named 'DoubleTaped'");
+    }
+    EXPECT_EQ(w.world.Find("Stick"), nullptr);
+    EXPECT_EQ(pl::SceneLoader::LoadText(w.world, scene("DoubleTapped"), "stick.json").size(), 2u);
+}
+
 TEST_F(JoystickTest, IdleJoystickFadesAndComesBackOnPress) {
     auto& ring = w.Get<pl::Widget>("HUD/JoystickArea/Background");
     auto& knobSprite = w.Get<pl::Widget>("HUD/JoystickArea/Background/Knob");
@@ -156,6 +175,34 @@ TEST_F(JoystickTest, IdleJoystickFadesAndComesBackOnPress) {
     EXPECT_NEAR(ring.alpha(), 1, 1e-5f);  // waits fadeOutDelay first
     w.Advance(0.7f);
     EXPECT_NEAR(ring.alpha(), 0.2f, 1e-4f);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(JoystickStartTest, TheFirstPressOfTheSceneIsASinglePress) {
+    PlayerWorld w;
+    UIJoystick& stick = w.Get<UIJoystick>("HUD/JoystickArea");
+    auto& receiverObject = w.world.CreateObject("Receiver");
+    auto& receiver = receiverObject.AddComponent<TapReceiver>();
+    stick.doubleTapMessageTarget = &receiverObject;
+    stick.doubleTabMethodeName = "DoubleTapped";
+    pl::Input& in = w.world.Service<pl::Input>();
+    // Well inside the first double-tap window of the scene.
+    w.Frames(2);
+    ASSERT_LT(w.world.time().time(), stick.doubleTapTimeWindow);
+    in.TouchDown(0, {200, 200});
+    w.Frames(1);
+    EXPECT_EQ(receiver.taps, 0);
+    EXPECT_EQ(stick.tapCount, 1);
+    EXPECT_FALSE(w.world.log().Contains(UIJoystick::kNoReceiverWarning));
+    // The second press of a quick pair still is one.
+    in.TouchUp(0, {200, 200});
+    w.Frames(5);
+    in.TouchDown(0, {200, 200});
+    w.Frames(1);
+    EXPECT_EQ(receiver.taps, 1);
 }
 
 }  // namespace
