@@ -21,13 +21,7 @@ void SimDamage::PlayerHit(int dmgAmount) {
 }
 
 void SimDamage::RemoveHealthPercentage(float dmgPercentage) {
-    SimManager& s = sim();
-    if (s.curHealth > 0) {
-        DamagePlayer(GetHealthByPercentage(dmgPercentage), true);
-        s.gainHealth = false;
-        if (s.isHealing) s.StopHealing();
-    }
-    s.UpdateStatsPanel();
+    PlayerHit(GetHealthByPercentage(dmgPercentage));
 }
 
 int SimDamage::GetHealthByPercentage(float percentage) const {

@@ -1,11 +1,14 @@
 // The player's death and the respawn. At zero health the strongest usable follower takes over the
 // dying body's place; otherwise the player dies and 5 s later comes back as the founder at the
 // home den or the spawn point.
+#include <string>
+
 #include "core/sim_damage.h"
 #include "core/sim_manager.h"
 #include "platform/core/world.h"
 #include "platform/physics/physics_world.h"
 #include "player/player_controller.h"
+#include "player/touch_follow_camera.h"
 
 namespace {
 constexpr float kFlashScreenDelay = 3;  // seconds after the death
@@ -17,6 +20,10 @@ constexpr float kDropRayLength = 300;  // onto the ground
 
 void SetShown(const pl::Ref<pl::GameObject>& go, bool on) {
     if (go) go->SetActive(on);
+}
+
+std::string SpeciesName(const SimManager& s) {
+    return s.curPlayer ? s.curPlayer->GetAnimalName() : std::string("The animal");
 }
 
 // The home den, when there is one to stand in.
@@ -53,6 +60,8 @@ void SimDamage::PlayerKilled(bool trySwap) {
         return;
     }
     if (s.curPlayer) s.curPlayer->PlayerKilled();
+    // A headless run shows the player what the screen would.
+    s.world().log().Notice("death", SpeciesName(s) + " died");
     // TODO(dodge and pounce): HideTouchActions hides the touch actions.
     s.HideBondPanel();
     SetShown(toggleablePlayerColliders, true);
@@ -67,10 +76,9 @@ void SimDamage::ResetGame() {
     if (s.curPackIndex != 0) {
         // The founder comes back; the body in use stays behind dead in the founder's spot.
         const int spot = s.GetNaturalOrderIndex(0) - 1;
-        if (spot >= 0) {
-            s.SetDog(spot, s.GetFollowIndex(0));
-            MateKilled(spot);
-        }
+        s.SetDog(spot, s.GetFollowIndex(0));
+        // Only a body really left behind lies dead (an empty spot stays as it was).
+        if (s.curPackIndex == 0) MateKilled(spot);
     }
     if (s.curPlayer) {
         pl::Transform& body = s.curPlayer->transform();
@@ -78,9 +86,13 @@ void SimDamage::ResetGame() {
         if (den && den->denCenterTransform) {
             body.SetPosition(den->denCenterTransform->position());
             body.SetEulerAngles(kDenFacing);
+            // The body's heading is the follow camera's: it turns to the den's facing too.
+            if (s.curPlayer->myCamController) s.curPlayer->myCamController->SetNewRotationY(kDenFacing.y);
             s.curZoneIndex = den->denZoneIndex;
+            s.world().log().Notice("death", SpeciesName(s) + " is back at the home den");
         } else if (s.playerSpawnPoint) {
             body.SetPosition(s.playerSpawnPoint->position());
+            s.world().log().Notice("death", SpeciesName(s) + " is back at the spawn point");
         }
         // A body that died falling would land at the den still falling.
         if (s.curPlayer->myRigidbody) s.curPlayer->myRigidbody->SetVelocity(pl::Vector3::zero());

@@ -86,8 +86,8 @@ void SimPackRoster::WriteRoster() {
 void SimPackRoster::RefreshRanks() {
     SimManager& s = sim();
     const int ranks = int(possiblePackRanks.size());
-    if (ranks == 0) return;
     const int top = std::min(int(packRankLevels.size()) - 1, ranks - 1);
+    if (top < 0) return;  // no ranks, or no levels to reach them
     for (int i = 0; i < SimGameState::kPackSize; ++i) {
         const int o = GetNaturalOrderIndex(i);
         const int level = i == s.curPackIndex ? s.curLevel : o > 0 ? mateCurrentLevel[size_t(o - 1)] : 1;

@@ -1,7 +1,5 @@
 // Ages on the sky calendar, join dates, portrait sprite names and weights of the pack's animals.
 #include <algorithm>
-#include <charconv>
-#include <cstdio>
 #include <optional>
 #include <string_view>
 
@@ -9,12 +7,13 @@
 #include "core/sim_manager.h"
 #include "core/sim_pack_roster.h"
 #include "platform/core/world.h"
+#include "platform/sky/calendar_date.h"
 #include "player/player_controller.h"
 
 namespace {
 
 constexpr int kFounderStartingAge = 12;  // months, at the founder's join date
-constexpr int kMaxAgeGain = 1000000;     // months; keeps a far-off date from overflowing an age
+constexpr int kMaxAgeGain = 1000000;     // months; keeps far-off dates and ages from overflowing
 constexpr int kBabyMonths = 6;
 constexpr int kYoungMonths = 12;
 constexpr int kBabyAge = 2;
@@ -30,28 +29,12 @@ int Months(const pl::CalendarDate& d) {
     return d.month + d.year * 12;
 }
 
-std::optional<int> ReadNumber(std::string_view text) {
-    int value = 0;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    return value;
-}
-
-// The months of a "MM/dd/yyyy" date at the start of the text; none when it does not read so.
+// The months of a date whose first ten characters read "MM/dd/yyyy" as a real date; none otherwise.
 std::optional<int> DateMonths(std::string_view text) {
-    if (text.size() < 3 || text[2] != '/') return std::nullopt;
-    text = text.substr(0, 10);
-    const size_t a = text.find('/');
-    const size_t b = text.find('/', a + 1);
-    if (b == std::string_view::npos || text.find('/', b + 1) != std::string_view::npos) return std::nullopt;
-    std::string_view yearText = text.substr(b + 1);
-    while (!yearText.empty() && yearText.back() == ' ') yearText.remove_suffix(1);
-    const auto month = ReadNumber(text.substr(0, a));
-    const auto day = ReadNumber(text.substr(a + 1, b - a - 1));
-    const auto year = ReadNumber(yearText);
-    if (!month || !day || !year || *month < 1 || *month > 12 || *day < 1 || *day > 31 || *year < 0)
-        return std::nullopt;
-    return *month + *year * 12;
+    if (text.size() < 10) return std::nullopt;
+    const auto date = pl::calendar::ParseText(std::string(text.substr(0, 10)) + " 00:00:00");
+    if (!date) return std::nullopt;
+    return Months(*date);
 }
 
 float AgeWeight(int ageIndex) {
@@ -67,8 +50,8 @@ pl::CalendarDate Today(const SimManager& s) {
 std::string SimPackRoster::CheckedJoinDate(const std::string& longDate, int packId) {
     if (DateMonths(longDate)) return longDate;
     SimManager& s = sim();
-    char text[32];
-    std::snprintf(text, sizeof text, "05/03/%04d 12:00:00", Today(s).year - 1);
+    // 3 May of last calendar year (kept within the calendar's years).
+    const std::string text = pl::calendar::FormatText({Today(s).year - 1, 5, 3, 12, 0, 0});
     if (SimGameState::IsPackId(packId)) s.store().SetString(s.MemberKey(packId, stems::kJoinDate), text);
     return text;
 }
@@ -81,8 +64,10 @@ int SimPackRoster::GetAnimalAge(int packId) {
     SimManager& s = sim();
     if (!SimGameState::IsPackId(packId)) return kFounderStartingAge;
     auto& store = s.store();
+    // A saved starting age out of range must not overflow the sum.
     const int start =
-        packId == 0 ? kFounderStartingAge : store.GetInt(s.MemberKey(packId, stems::kStartingAge));
+        packId == 0 ? kFounderStartingAge
+                    : std::clamp(store.GetInt(s.MemberKey(packId, stems::kStartingAge)), 0, kMaxAgeGain);
     const int joined = GetDateInMonths(store.GetString(s.MemberKey(packId, stems::kJoinDate)), packId);
     return start + std::clamp(Months(Today(s)) - joined, 1, kMaxAgeGain);
 }

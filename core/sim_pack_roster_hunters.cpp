@@ -7,6 +7,7 @@
 #include "core/sim_manager.h"
 #include "core/sim_pack_roster.h"
 #include "platform/core/world.h"
+#include "player/player_controller.h"
 
 namespace {
 
@@ -47,8 +48,10 @@ void SimPackRoster::RefreshHuntersInfo() {
             continue;
         }
         const int o = GetNaturalOrderIndex(p);
-        if (o == 0 || !mateAnimals[size_t(o - 1)]) continue;
-        if (row.panel) row.panel->SetActive(true);
+        // A follower without a body shows no panel rather than the last one's.
+        const bool hasBody = o > 0 && mateAnimals[size_t(o - 1)];
+        if (row.panel) row.panel->SetActive(hasBody);
+        if (!hasBody) continue;
         if (row.levelLabel) row.levelLabel->SetText(std::to_string(mateCurrentLevel[size_t(o - 1)]));
         if (row.portraitSprite) {
             row.portraitSprite->SetSpriteName(GetAnimalPic(p));
@@ -64,17 +67,21 @@ void SimPackRoster::UpdateFollowingIndex(int followIndex, int packId) {
     SimManager& s = sim();
     if (!IsFollowSlot(followIndex)) return;
     const auto f = size_t(followIndex);
+    // Only a pack ID in a mate spot has a follow flag: the controlled animal's natural order index
+    // (0) must not reach spot 0's member.
     if (const int q = mateFollowingIDs[f]; SimGameState::IsPackId(q)) {
-        const int spot = std::clamp(GetNaturalOrderIndex(q), 1, SimGameState::kMateSpotCount) - 1;
-        // TODO(family member controller): MateBehaviorController::ReturnHome on the member of q.
-        mateIsFollowing[size_t(spot)] = false;
+        if (const int o = GetNaturalOrderIndex(q); o > 0) {
+            // TODO(family member controller): MateBehaviorController::ReturnHome on the member of q.
+            mateIsFollowing[size_t(o - 1)] = false;
+        }
     }
     mateFollowingIDs[f] = packId;
     s.store().SetInt(s.RosterKey(followIndex, stems::kWolfFollowIndex), packId);
     if (SimGameState::IsPackId(packId)) {
-        const int spot = std::clamp(GetNaturalOrderIndex(packId) - 1, 0, SimGameState::kMateSpotCount - 1);
-        // TODO(family member controller): MateBehaviorController::FollowPlayer on the member of packId.
-        mateIsFollowing[size_t(spot)] = true;
+        if (const int o = GetNaturalOrderIndex(packId); o > 0) {
+            // TODO(family member controller): MateBehaviorController::FollowPlayer on the member of packId.
+            mateIsFollowing[size_t(o - 1)] = true;
+        }
     }
     RefreshHuntersInfo();
 }
@@ -101,10 +108,12 @@ int SimPackRoster::GetFollowIndex(int animID) const {
     return found;
 }
 
-// An empty slot, a follower without a body or a dead one is not a body to go on in.
+// An empty slot, a follower without a body or a dead one is not a body to go on in; and a dead
+// player waits for the respawn, or the dead body would join the pack as a living member.
 void SimPackRoster::PlayAsDog(int followIndex) {
     const SimManager& s = sim();
     if (!IsFollowSlot(followIndex)) return;
+    if (s.curPlayer && !s.curPlayer->isAlive) return;
     const int p = mateFollowingIDs[size_t(followIndex)];
     const int o = SimGameState::IsPackId(p) ? GetNaturalOrderIndex(p) : 0;
     if (o == 0) return;

@@ -49,7 +49,8 @@ void PlayerController::ResetState() {
     if (mouthCollider) mouthCollider->SetEnabled(false);
     if (roarCollider) roarCollider->SetEnabled(false);
     if (camTransform)
-        if (auto* follow = camTransform->gameObject().GetComponent<pl::SmoothFollow>()) follow->SetEnabled(false);
+        if (auto* follow = camTransform->gameObject().GetComponent<pl::SmoothFollow>())
+            follow->SetEnabled(false);
     if (myCamController) myCamController->SetEnabled(true);
     if (myRigidbody)
         myRigidbody->constraints =
