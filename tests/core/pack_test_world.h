@@ -5,6 +5,7 @@
 
 #include "core/sim_manager.h"
 #include "platform/core/world.h"
+#include "platform/ui/button.h"
 #include "player/player_controller.h"
 #include "tests/core/sim_test_world.h"
 
@@ -28,6 +29,8 @@ public:
         return go;
     }
     PlayerController& player() { return *sim().curPlayer; }
+    // Presses a HUD button as a finger would; an inactive button cannot be pressed.
+    bool Press(const std::string& path) { return Get<pl::Button>(path).Press(); }
     void Steps(int n) { Frames(n, kStep); }
     void Seconds(float s) { Steps(int(s / kStep + 0.5f)); }
     static constexpr float kStep = 0.02f;
