@@ -32,7 +32,8 @@ TEST(BodySwapTest, SwappingIntoSpotTwoFromFollowSlotOne) {
     EXPECT_EQ(s.mateFollowingIDs[1], 0);
     EXPECT_EQ(s.store().GetInt(s.RosterKey(1, stems::kWolfFollowIndex)), 0);
     for (int o = 0; o < 10; ++o)
-        EXPECT_EQ(s.store().GetInt(s.RosterKey(o, stems::kWolfPackIndex)), s.packIndexOrganization[size_t(o)]) << o;
+        EXPECT_EQ(s.store().GetInt(s.RosterKey(o, stems::kWolfPackIndex)), s.packIndexOrganization[size_t(o)])
+            << o;
     // Level 13 gives a maximum of 300; half of the member's health comes over.
     EXPECT_EQ(s.curLevel, 13);
     EXPECT_EQ(s.maxHealth, 300);
@@ -76,10 +77,14 @@ TEST(BodySwapTest, NoSwapIntoNobodyOrTheDead) {
         if (what == DeadPlayer) w.player().PlayerKilled();
         const auto roster = s.packIndexOrganization;
         const auto slots = s.mateFollowingIDs;
-        if (what == EmptySlot) s.PlayAsDog2();
-        else if (what == SpotBelow) s.SetDog(-1, 0);
-        else if (what == SpotAbove) s.SetDog(9, 0);
-        else s.PlayAsDog1();
+        if (what == EmptySlot)
+            s.PlayAsDog2();
+        else if (what == SpotBelow)
+            s.SetDog(-1, 0);
+        else if (what == SpotAbove)
+            s.SetDog(9, 0);
+        else
+            s.PlayAsDog1();
         EXPECT_EQ(s.packIndexOrganization, roster);
         EXPECT_EQ(s.mateFollowingIDs, slots);
         EXPECT_EQ(s.curPackIndex, 0);

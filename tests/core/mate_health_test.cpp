@@ -25,11 +25,9 @@ TEST(MateHealthTest, HitsReduceHealthUntilTheMemberDies) {
         int healthAfter;
     };
     const Case cases[] = {
-        {200, 10, 50, false, 155},  // 50 / 1.1 = 45.45
-        {200, 0, 50, false, 150},
-        {40, 0, 40, true, 0},   // the killing hit
-        {30, 10, 40, true, -6},
-        {0, 0, 50, true, 0},    // already dead: untouched
+        {200, 10, 50, false, 155},                        // 50 / 1.1 = 45.45
+        {200, 0, 50, false, 150},  {40, 0, 40, true, 0},  // the killing hit
+        {30, 10, 40, true, -6},    {0, 0, 50, true, 0},   // already dead: untouched
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.health);

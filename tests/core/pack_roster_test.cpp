@@ -27,8 +27,8 @@ TEST(PackRosterTest, AgesCountMonthsOnTheSkyCalendar) {
         {3, 0, "10/01/2023 08:00:00", 25, "2y 1m"},
         {3, 0, "11/05/2023 08:00:00", 24, "2y "},
         {3, 0, "06/01/2025 08:00:00", 5, " 5m"},
-        {3, 3, "11/02/2025 08:00:00", 4, " 4m"},  // joined this month: still one month on
-        {0, 99, "11/01/2025 08:00:00", 13, "1y 1m"},  // the founder counts from 12 months
+        {3, 3, "11/02/2025 08:00:00", 4, " 4m"},                     // joined this month: still one month on
+        {0, 99, "11/01/2025 08:00:00", 13, "1y 1m"},                 // the founder counts from 12 months
         {3, INT_MAX, "05/20/2023 12:00:00", 1000030, "83335y 10m"},  // a wild saved age cannot overflow
         // Malformed dates become 3 May of last year: 18 months ago.
         {3, 12, "2023-05-20", 30, "2y 6m"},
@@ -46,8 +46,10 @@ TEST(PackRosterTest, AgesCountMonthsOnTheSkyCalendar) {
         EXPECT_EQ(s.GetAnimalAge(c.packId), c.months);
         EXPECT_EQ(s.GetAnimalAgeString(c.packId), c.text);
         const std::string saved = s.store().GetString(s.MemberKey(c.packId, stems::kJoinDate));
-        if (c.months == 30) EXPECT_EQ(saved, "05/03/2024 12:00:00");
-        else EXPECT_EQ(saved, c.joined);
+        if (c.months == 30)
+            EXPECT_EQ(saved, "05/03/2024 12:00:00");
+        else
+            EXPECT_EQ(saved, c.joined);
         EXPECT_EQ(s.GetDateJoined(c.packId), saved.substr(0, 10));
     }
 }
@@ -99,7 +101,7 @@ TEST(PackRosterTest, EachOfTheTopThreeRanksGoesToOneAnimal) {
     PackWorld w;
     SimManager& s = w.sim();
     ASSERT_EQ(s.possiblePackRanks.size(), 7u);
-    s.curLevel = 80;  // pack ID 0
+    s.curLevel = 80;     // pack ID 0
     w.AddMember(1, 80);  // pack ID 2
     w.AddMember(4, 80);  // pack ID 5
     w.AddMember(6, 80);  // pack ID 7
@@ -144,17 +146,28 @@ TEST(PackRosterTest, BanishingDeletesTheMembersKeysButItsHistory) {
     s.mateDeathTimers[2] = &countdown;
     s.mateCurrentHealth[2] = -4;
     s.mateCurExperience[2] = 700;
-    const std::vector<std::string_view> deleted = {
-        stems::kWolfLevel, stems::kWolfGender, stems::kWolfAge, stems::kWolfColor, stems::kWolfTint,
-        stems::kWolfPitch, stems::kAvailableSkillPoints, stems::kSkillLevel[0], stems::kSkillLevel[1],
-        stems::kSkillLevel[2], stems::kAvailableStatPoints, stems::kAvailableBuffPoints,
-        stems::kStatEffectIncreaseAmount[0], stems::kStatEffectIncreaseAmount[1],
-        stems::kStatEffectIncreaseAmount[2], stems::kStatEffectIncreaseAmount[3], stems::kStartingAge,
-        stems::kJoinDate};
+    const std::vector<std::string_view> deleted = {stems::kWolfLevel,
+                                                   stems::kWolfGender,
+                                                   stems::kWolfAge,
+                                                   stems::kWolfColor,
+                                                   stems::kWolfTint,
+                                                   stems::kWolfPitch,
+                                                   stems::kAvailableSkillPoints,
+                                                   stems::kSkillLevel[0],
+                                                   stems::kSkillLevel[1],
+                                                   stems::kSkillLevel[2],
+                                                   stems::kAvailableStatPoints,
+                                                   stems::kAvailableBuffPoints,
+                                                   stems::kStatEffectIncreaseAmount[0],
+                                                   stems::kStatEffectIncreaseAmount[1],
+                                                   stems::kStatEffectIncreaseAmount[2],
+                                                   stems::kStatEffectIncreaseAmount[3],
+                                                   stems::kStartingAge,
+                                                   stems::kJoinDate};
     const std::vector<std::string_view> kept = {
-        stems::kAnimalName, stems::kWolfManeColor, stems::kEarSize, stems::kTailSize, stems::kHeadSize,
-        stems::kSnoutSize, stems::kPawSize, stems::kHeightSize, stems::kEarSlider, stems::kHeightSlider,
-        stems::kWolfExperience};
+        stems::kAnimalName, stems::kWolfManeColor, stems::kEarSize,       stems::kTailSize,
+        stems::kHeadSize,   stems::kSnoutSize,     stems::kPawSize,       stems::kHeightSize,
+        stems::kEarSlider,  stems::kHeightSlider,  stems::kWolfExperience};
     ASSERT_EQ(deleted.size(), 18u);
     for (auto stem : deleted) store.SetInt(s.MemberKey(3, stem), 1);
     for (auto stem : kept) store.SetInt(s.MemberKey(3, stem), 1);
@@ -194,7 +207,8 @@ TEST(PackRosterTest, TheHighestGameLevelLooksAtEverySpeciesFirstSixPackIds) {
     s.curLevel = 2;
     EXPECT_EQ(s.CheckHighestGameLevel(), 2);
     s.store().SetInt(SaveKey::Member(s.savedGameIndex, 3, 5, stems::kWolfLevel), 40);
-    s.store().SetInt(SaveKey::Member(s.savedGameIndex, 2, 6, stems::kWolfLevel), 90);  // pack ID 6: not counted
+    s.store().SetInt(SaveKey::Member(s.savedGameIndex, 2, 6, stems::kWolfLevel),
+                     90);  // pack ID 6: not counted
     s.store().SetInt(SaveKey::Member(s.savedGameIndex + 1, 1, 1, stems::kWolfLevel), 70);  // another slot
     EXPECT_EQ(s.CheckHighestGameLevel(), 40);
     EXPECT_EQ(s.GetCurAnimalIndex(), s.curAnimalIndex);

@@ -29,7 +29,7 @@ TEST(StarveRespawnScriptTest, AStarvedAnimalRespawnsAtTheSpawnPoint) {
     ASSERT_EQ(dumps.size(), 7u) << out.str();
     const pl::Json& walked = dumps[0].at("position");
     EXPECT_LT(walked[2].get<float>(), -19);  // south of the spawn point
-    EXPECT_LE(dumps[1].get<int>(), 0);      // health while dead
+    EXPECT_LE(dumps[1].get<int>(), 0);       // health while dead
     const pl::Json& back = dumps[2].at("position");
     EXPECT_NEAR(back[0].get<float>(), 0, 0.05f);
     EXPECT_NEAR(back[2].get<float>(), 0, 0.05f);
