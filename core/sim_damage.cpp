@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/sim_manager.h"
+#include "platform/core/saturating.h"
 #include "player/player_controller.h"
 
 namespace {
@@ -25,7 +26,7 @@ void SimDamage::RemoveHealthPercentage(float dmgPercentage) {
 }
 
 int SimDamage::GetHealthByPercentage(float percentage) const {
-    return int(float(sim().maxHealth) * percentage);
+    return pl::SaturatingToInt(float(sim().maxHealth) * percentage);
 }
 
 float SimDamage::GetHealthPercentage() const {

@@ -4,6 +4,7 @@
 
 #include "core/sim_damage.h"
 #include "core/sim_manager.h"
+#include "platform/core/saturating.h"
 
 namespace {
 bool IsMateSpot(int k) {
@@ -22,7 +23,8 @@ bool SimDamage::MateHit([[maybe_unused]] pl::GameObject* attacker, int dmgAmount
     if (s.mateCurrentHealth[k] <= 0) return true;
     const int p = s.packIndexOrganization[k + 1];
     const float stat1 = SimGameState::IsPackId(p) ? float(s.stat_1_EffectIncreaseAmount[size_t(p)]) : 0;
-    s.mateCurrentHealth[k] -= int(float(dmgAmount) / (stat1 / 100 + 1));
+    s.mateCurrentHealth[k] =
+        pl::SaturatingAdd(s.mateCurrentHealth[k], -pl::SaturatingToInt(float(dmgAmount) / (stat1 / 100 + 1)));
     s.UpdateHealthSliders();
     if (s.mateCurrentHealth[k] > 0) {
         // TODO(pack commands): PackAttack(attacker, false) turns the pack on the attacker.

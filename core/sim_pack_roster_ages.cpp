@@ -6,6 +6,7 @@
 #include "core/save/save_stems.h"
 #include "core/sim_manager.h"
 #include "core/sim_pack_roster.h"
+#include "platform/core/saturating.h"
 #include "platform/core/world.h"
 #include "platform/sky/calendar_date.h"
 #include "player/player_controller.h"
@@ -24,6 +25,7 @@ constexpr float kYoungWeight = 0.5f;
 constexpr float kMateWeightBase = 120;
 constexpr float kPlayerWeightMin = 110;
 constexpr float kPlayerWeightMax = 130;
+constexpr float kMaxHeightSize = 10;
 
 int Months(const pl::CalendarDate& d) {
     return d.month + d.year * 12;
@@ -39,6 +41,13 @@ std::optional<int> DateMonths(std::string_view text) {
 
 float AgeWeight(int ageIndex) {
     return ageIndex == kBabyAge ? kBabyWeight : ageIndex == kYoungAge ? kYoungWeight : 1.0f;
+}
+
+// A saved height is outside input: NaN and infinities read as an absent key (0) would, and a size
+// beyond any slider's reach is held to it, so the weight stays a number of kilograms.
+float SavedHeight(const SimManager& s, int packId) {
+    return std::clamp(pl::FiniteOr(s.store().GetFloat(s.MemberKey(packId, stems::kHeightSize)), 0), 0.0f,
+                      kMaxHeightSize);
 }
 
 pl::CalendarDate Today(const SimManager& s) {
@@ -130,9 +139,8 @@ int SimPackRoster::GetMateGender(int packIndex) const {
 
 void SimPackRoster::CalculateWeights() {
     SimManager& s = sim();
-    auto& store = s.store();
     const float r = s.world().random().Range(kPlayerWeightMin, kPlayerWeightMax);
-    float w = r * store.GetFloat(s.MemberKey(packIndexOrganization[0], stems::kHeightSize));
+    float w = r * SavedHeight(s, packIndexOrganization[0]);
     if (s.curPlayer) {
         if (s.curPlayer->genderIndex == 1) w *= kFemaleWeight;
         w *= AgeWeight(s.curPlayer->curAgeIndex);
@@ -141,7 +149,7 @@ void SimPackRoster::CalculateWeights() {
     for (int k = 0; k < SimGameState::kMateSpotCount; ++k) {
         if (!mateAnimals[size_t(k)]) continue;
         const int p = packIndexOrganization[size_t(k + 1)];
-        float m = kMateWeightBase * store.GetFloat(s.MemberKey(p, stems::kHeightSize));
+        float m = kMateWeightBase * SavedHeight(s, p);
         if (GetMateGender(p) == 1) m *= kFemaleWeight;
         m *= AgeWeight(MemberAgeIndex(p));
         mateWeight[size_t(k)] = int(m);

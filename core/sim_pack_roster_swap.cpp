@@ -5,6 +5,7 @@
 #include "core/save/save_stems.h"
 #include "core/sim_manager.h"
 #include "core/sim_pack_roster.h"
+#include "platform/core/saturating.h"
 #include "platform/core/world.h"
 #include "player/player_controller.h"
 #include "player/touch_follow_camera.h"
@@ -54,7 +55,8 @@ void SimPackRoster::SetDog(int dogSwapIndex, int followIndex) {
     s.DressControlledAnimal();
     s.CalculateMaxHealth();
     // A member whose maximum was never set comes over at full health.
-    s.curHealth = healthMax > 0 ? int(float(health) / float(healthMax) * float(s.maxHealth)) : s.maxHealth;
+    s.curHealth = healthMax > 0 ? pl::SaturatingToInt(float(health) / float(healthMax) * float(s.maxHealth))
+                                : s.maxHealth;
     if (player) {
         player->transform().SetPosition(matePosition);
         player->transform().SetRotation(mateRotation);

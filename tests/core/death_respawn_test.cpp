@@ -96,6 +96,7 @@ TEST(DeathTest, TheRespawnTimelineAndTheMetersAfterIt) {
     s.energyAmount = 0.2f;
     s.warmthAmount = 0.4f;
     s.loseWarmth = true;
+    s.bossFightHiddenPanels.front()->SetActive(false);  // as a boss fight leaves it
 
     s.PlayerHit(100000);
     w.Seconds(2.9f);
@@ -121,6 +122,7 @@ TEST(DeathTest, TheRespawnTimelineAndTheMetersAfterIt) {
     EXPECT_NEAR(s.hungerAmount, 0.5f, 1e-3f);
     EXPECT_NEAR(s.thirstAmount, 0.5f, 1e-3f);
     EXPECT_FLOAT_EQ(s.warmthAmount, 1);
+    EXPECT_NEAR(s.energyAmount, 1, 1e-3f);
     EXPECT_FALSE(s.loseWarmth);
     EXPECT_FLOAT_EQ(s.oxygenAmount, 0.3f);
     EXPECT_TRUE(s.bossFightHiddenPanels.front()->activeSelf());

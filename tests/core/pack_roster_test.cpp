@@ -4,6 +4,8 @@
 
 #include <array>
 #include <climits>
+#include <cmath>
+#include <limits>
 #include <string>
 
 #include "core/save/save_key.h"
@@ -79,6 +81,23 @@ TEST(PackRosterTest, WeightsBySizeGenderAndAge) {
     s.SetDog(1, -1);
     ASSERT_EQ(s.curPackIndex, 2);
     EXPECT_EQ(s.GetAnimalWeight(0), 105);
+}
+
+TEST(PackRosterTest, SavedHeightsOutOfRangeStillWeighSomething) {
+    struct Case {
+        float height;
+        int weight;  // a male adult member
+    };
+    for (const Case& c : {Case{std::numeric_limits<float>::quiet_NaN(), 0}, Case{-INFINITY, 0},
+                          Case{INFINITY, 0}, Case{1e30f, 1200}, Case{-3, 0}}) {
+        SCOPED_TRACE(c.height);
+        PackWorld w;
+        SimManager& s = w.sim();
+        w.AddMember(0, 3);
+        s.store().SetFloat(s.MemberKey(1, stems::kHeightSize), c.height);
+        s.CalculateWeights();
+        EXPECT_EQ(s.GetAnimalWeight(1), c.weight);
+    }
 }
 
 TEST(PackRosterTest, PortraitsNameAgeAndColour) {
