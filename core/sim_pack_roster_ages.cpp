@@ -1,5 +1,6 @@
 // Ages on the sky calendar, join dates, portrait sprite names and weights of the pack's animals.
 #include <algorithm>
+#include <array>
 #include <optional>
 #include <string_view>
 
@@ -33,8 +34,12 @@ int Months(const pl::CalendarDate& d) {
 
 // The months of a date whose first ten characters read "MM/dd/yyyy" as a real date; none otherwise.
 std::optional<int> DateMonths(std::string_view text) {
+    constexpr std::string_view kMidnight = " 00:00:00";
     if (text.size() < 10) return std::nullopt;
-    const auto date = pl::calendar::ParseText(std::string(text.substr(0, 10)) + " 00:00:00");
+    std::array<char, 10 + kMidnight.size()> full;
+    std::copy_n(text.begin(), 10, full.begin());
+    std::copy(kMidnight.begin(), kMidnight.end(), full.begin() + 10);
+    const auto date = pl::calendar::ParseText(std::string_view(full.data(), full.size()));
     if (!date) return std::nullopt;
     return Months(*date);
 }

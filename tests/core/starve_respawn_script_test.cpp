@@ -2,6 +2,7 @@
 // 20 m south, starves, dies and 5 s later stands at the spawn point with fresh meters.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 #include <vector>
