@@ -112,7 +112,8 @@ void AudioManager::StartWaterFade(float target) {
     if (waterAmbience) waterFade_ = StartRoutine(LerpAudioVolume(waterAmbience, target, kWaterFadeSpeed));
 }
 
-pl::Routine AudioManager::LerpAudioVolume(pl::Ref<pl::AudioSource> audioToFade, float desiredAmount, float speed) {
+pl::Routine AudioManager::LerpAudioVolume(pl::Ref<pl::AudioSource> audioToFade, float desiredAmount,
+                                          float speed) {
     return GlideVolume(std::move(audioToFade), desiredAmount, speed / 100, GlideEnd::StopAfterFall);
 }
 

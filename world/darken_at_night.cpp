@@ -21,7 +21,8 @@ void DarkenAtNight::Start() {
 
 void DarkenAtNight::Update() {
     if (!myMat) return;
-    myMat->SetColor(pl::Color::Lerp(myMat->color(), TargetColor(), isStorming ? kStormBlend : kDayNightBlend));
+    myMat->SetColor(
+        pl::Color::Lerp(myMat->color(), TargetColor(), isStorming ? kStormBlend : kDayNightBlend));
 }
 
 void DarkenAtNight::Register(pl::TypeBuilder<DarkenAtNight>& t) {

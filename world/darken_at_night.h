@@ -10,7 +10,7 @@ class DarkenAtNight : public pl::Component {
 public:
     PL_COMPONENT(DarkenAtNight)
 
-    pl::Color startColor = pl::Color::white();  // by day
+    pl::Color startColor = pl::Color::white();   // by day
     pl::Color lerpedColor = pl::Color::black();  // by night
     pl::Color stormColor{0.3f, 0.3f, 0.35f, 1};
     pl::Ref<pl::Material> myMat;

@@ -99,4 +99,3 @@ pl::Routine SimAudioFades::FallAndStop(pl::Ref<pl::AudioSource> source, float st
     }
     if (source) source->Stop();
 }
-

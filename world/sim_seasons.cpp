@@ -48,7 +48,8 @@ void SimSeasons::UpdateSeason() {
 
     const size_t snowCount = std::min<size_t>(kSnowTerrainMaterials, s.terrainMaterials.size());
     for (size_t i = 0; i < snowCount; ++i)
-        if (s.terrainMaterials[i]) s.terrainMaterials[i]->SetFloat("_SnowAmount", kTerrainSnowShare * season.snow);
+        if (s.terrainMaterials[i])
+            s.terrainMaterials[i]->SetFloat("_SnowAmount", kTerrainSnowShare * season.snow);
     for (const auto& m : zone0SnowLeafMats)
         if (m) m->SetFloat("_Snow_Amount", season.snow);
 

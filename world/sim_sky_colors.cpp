@@ -36,7 +36,8 @@ void SimSeasons::GetInitialSkyColors() {
 
 void SimSeasons::SetUnderwaterFog() {
     SimManager& s = sim();
-    if (s.twoDimensionAudioSource && !enterWaterSound.empty()) s.twoDimensionAudioSource->PlayOneShot(enterWaterSound);
+    if (s.twoDimensionAudioSource && !enterWaterSound.empty())
+        s.twoDimensionAudioSource->PlayOneShot(enterWaterSound);
     if (pl::Sky* sky = s.mySkyController.get()) {
         for (pl::SkyColorSet* set : {&sky->day, &sky->night}) {
             set->skyColor = underwaterFogGradient;
@@ -61,7 +62,8 @@ void SimSeasons::SetNormalFog() {
         sky->night.cloudColor = nightCloudColor;
         sky->night.fogColor = initNightFogGradient;
     }
-    if (s.twoDimensionAudioSource && !exitWaterSound.empty()) s.twoDimensionAudioSource->PlayOneShot(exitWaterSound);
+    if (s.twoDimensionAudioSource && !exitWaterSound.empty())
+        s.twoDimensionAudioSource->PlayOneShot(exitWaterSound);
     RefreshSky();
     if (myAudioManager) myAudioManager->SetUnderWaterAudio(false);
 }
@@ -91,7 +93,8 @@ pl::Gradient SimSeasons::FetchNewGradient(const pl::Gradient& fromG, const pl::G
     pl::Gradient g;
     g.colorKeys.clear();
     for (size_t k = 0; k < kBlendKeyTimes.size(); ++k)
-        g.colorKeys.push_back({pl::Color::Lerp(BlendKey(fromG, k), BlendKey(toG, k), kBlendShare), kBlendKeyTimes[k]});
+        g.colorKeys.push_back(
+            {pl::Color::Lerp(BlendKey(fromG, k), BlendKey(toG, k), kBlendShare), kBlendKeyTimes[k]});
     return g;
 }
 

@@ -23,11 +23,16 @@ constexpr float kSnowObjectOffDelay = 5;  // the last flakes fall before the obj
 
 const char* WeatherName(SimWorldState::WeatherType t) {
     switch (t) {
-        case SimWorldState::WeatherType::normal: return "normal";
-        case SimWorldState::WeatherType::clear: return "clear";
-        case SimWorldState::WeatherType::storm: return "storm";
-        case SimWorldState::WeatherType::foggy: return "foggy";
-        case SimWorldState::WeatherType::sandstorm: return "sandstorm";
+        case SimWorldState::WeatherType::normal:
+            return "normal";
+        case SimWorldState::WeatherType::clear:
+            return "clear";
+        case SimWorldState::WeatherType::storm:
+            return "storm";
+        case SimWorldState::WeatherType::foggy:
+            return "foggy";
+        case SimWorldState::WeatherType::sandstorm:
+            return "sandstorm";
     }
     return "normal";
 }
@@ -86,7 +91,8 @@ void SimWeather::SetSky(pl::SkyAtmosphere atmosphere, pl::SkyClouds clouds) {
 void SimWeather::SetBackgroundStorming(bool on) {
     const SimManager& s = sim();
     if (!s.backgroundSphereTransform) return;
-    if (auto* sphere = s.backgroundSphereTransform->gameObject().GetComponent<DarkenAtNight>()) sphere->SetStorming(on);
+    if (auto* sphere = s.backgroundSphereTransform->gameObject().GetComponent<DarkenAtNight>())
+        sphere->SetStorming(on);
 }
 
 void SimWeather::PlayLoop(pl::AudioSource* loop) {

@@ -1,10 +1,11 @@
 // The ambience: background sounds and storms, muffling under water, slow motion and the water loop.
+#include "world/audio_manager.h"
+
 #include <gtest/gtest.h>
 
 #include "platform/sky/sky_ambience.h"
 #include "platform/sky/sky_clock.h"
 #include "tests/world/weather_test_world.h"
-#include "world/audio_manager.h"
 
 namespace {
 
@@ -20,10 +21,8 @@ TEST(BackgroundSoundTest, DayAndNightClipsPlayUnlessStormyAndTheScheduleRunsOn) 
     };
     using T = SimWorldState::WeatherType;
     const Case cases[] = {
-        {"day", 10, T::normal, false, "woodpecker"},
-        {"night", 23, T::clear, false, "owl"},
-        {"storm", 10, T::storm, false, ""},
-        {"fog counts as stormy", 10, T::foggy, false, ""},
+        {"day", 10, T::normal, false, "woodpecker"}, {"night", 23, T::clear, false, "owl"},
+        {"storm", 10, T::storm, false, ""},          {"fog counts as stormy", 10, T::foggy, false, ""},
         {"no clips", 10, T::normal, true, ""},
     };
     for (const Case& c : cases) {

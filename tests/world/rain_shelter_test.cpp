@@ -71,6 +71,10 @@ TEST(PuddlesTest, AStormWhileDryingStartsOverWithOneUpdate) {
 TEST(PuddlesTest, ClearPuddlesDriesEveryMaterialAndResyncs) {
     WeatherWorld w;
     SimManager& s = w.sim();
+    // The start-up cleared them once already.
+    EXPECT_EQ(w.Get<pl::Material>("World/TerrainMats/Rock").GetVector("_PuddleParams"),
+              pl::Vector4(3, 0, 0, 0));
+    w.Get<pl::Material>("World/TerrainMats/Rock").SetVector("_PuddleParams", {3, 0.5f, 0, 0});
     const int resyncs = w.Get<pl::TerrainShaderSync>("World/Terrain").resyncCount();
     s.ClearPuddles();
     for (const char* m : {"Dirt", "Grass", "Rock", "Snow", "Sand"})

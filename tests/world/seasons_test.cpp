@@ -50,7 +50,8 @@ TEST(SeasonTest, TheDateSetsSnowProgressRainAndFoliage) {
             EXPECT_FLOAT_EQ(MaterialFloat(w, std::string("World/TerrainMats/") + m, "_SnowAmount"),
                             0.8f * c.leafSnow)
                 << c.what << " " << m;
-        EXPECT_EQ(MaterialFloat(w, "World/TerrainMats/Sand", "_SnowAmount"), 0) << c.what << ": only four get snow";
+        EXPECT_EQ(MaterialFloat(w, "World/TerrainMats/Sand", "_SnowAmount"), 0)
+            << c.what << ": only four get snow";
         EXPECT_FLOAT_EQ(s.curSeasonProgress, c.progress) << c.what;
         EXPECT_FLOAT_EQ(s.rainChance, c.rainChance) << c.what;
         // Summer green to winter red by the progress.

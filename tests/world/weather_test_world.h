@@ -10,7 +10,8 @@ namespace simtest {
 
 class WeatherWorld : public SimWorld {
 public:
-    WeatherWorld() : SimWorld(Fixture("weather.json")) {
+    // `start` false leaves the scene unloaded, so a test may write the save first.
+    explicit WeatherWorld(bool start = true) : SimWorld(Fixture("weather.json")) {
         world.Service<pl::Resources>().LoadTableText(
             R"({"resources": [
                 {"path": "Music/Zone0", "kind": "audio", "clip": "music_zone0", "length": 100},
@@ -18,7 +19,7 @@ public:
                 {"path": "Music/Zone2", "kind": "audio", "clip": "music_zone2", "length": 100},
                 {"path": "Music/Zone3", "kind": "audio", "clip": "music_zone3", "length": 100}]})",
             "resources.json");
-        StartAndSettle();
+        if (start) StartAndSettle();
     }
     // The next unit draws of the random generator, in order.
     void Draws(std::initializer_list<float> units) { world.random().Script(units); }

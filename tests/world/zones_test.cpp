@@ -91,6 +91,16 @@ TEST(ZoneMusicTest, TheCacheGrowsToAnyZoneAndMissingMusicIsSilence) {
     }
 }
 
+TEST(ZoneMusicTest, TheSavedMusicSwitchStartsTheMusicAtStartUp) {
+    for (int saved : {0, 1}) {
+        WeatherWorld w(false);
+        if (saved) w.store().SetInt("0ActivateMusic", 1);
+        w.StartAndSettle();
+        EXPECT_EQ(w.Audio("Music").isPlaying(), saved == 1) << saved;
+        EXPECT_EQ(w.Get<pl::Label>("UI/MusicLabel").text, saved ? "On" : "Off") << saved;
+    }
+}
+
 TEST(ZoneMusicTest, SoundEffectsPlayOnTheFlatSource) {
     WeatherWorld w;
     w.sim().PlaySoundEffect("rock_break");
