@@ -33,103 +33,66 @@ bool SphereStorming(WeatherWorld& w) {
     return w.Get<DarkenAtNight>("World/Sphere").isStorming;
 }
 
+// What a roll leaves behind, beside its type and sky.
+enum Effect : unsigned {
+    kRain = 1,
+    kWind = 2,
+    kGroundFog = 4,
+    kDark = 8,  // the background sphere storming
+    kStrikes = 16,
+    kFlood = 32,
+};
+
 TEST(WeatherRollTest, EachDrawGivesItsWeather) {
+    using A = pl::SkyAtmosphere;
+    using C = pl::SkyClouds;
     struct Case {
         const char* what;
         std::initializer_list<float> draws;
         int quality;
         Type type;
-        pl::SkyAtmosphere atmosphere;
-        pl::SkyClouds clouds;
-        bool raining, windPlays, groundFog, darkened, lightning, flood;
+        A atmosphere;
+        C clouds;
+        unsigned effects;
     };
-    using A = pl::SkyAtmosphere;
-    using C = pl::SkyClouds;
     const Case cases[] = {
-        {"0.3 normal",
-         {kDelay, 0.3f},
-         2,
-         Type::normal,
-         A::Clear,
-         C::Scattered,
-         false,
-         false,
-         false,
-         false,
-         false,
-         false},
-        {"0.55 foggy",
-         {kDelay, 0.55f},
-         2,
-         Type::foggy,
-         A::Fog,
-         C::Overcast,
-         false,
-         true,
-         true,
-         false,
-         false,
-         false},
+        {"0.3 normal", {kDelay, 0.3f}, 2, Type::normal, A::Clear, C::Scattered, 0},
+        {"0.55 foggy", {kDelay, 0.55f}, 2, Type::foggy, A::Fog, C::Overcast, kWind | kGroundFog},
         {"0.55 foggy at quality 0: no ground fog",
          {kDelay, 0.55f},
          0,
          Type::foggy,
          A::Fog,
          C::Overcast,
-         false,
-         true,
-         false,
-         false,
-         false,
-         false},
+         kWind},
         {"0.7, then 0.4 against rain chance 0.3: clear",
          {kDelay, 0.7f, 0.4f},
          2,
          Type::clear,
          A::Clear,
          C::Scattered,
-         false,
-         false,
-         false,
-         false,
-         false,
-         false},
-        {"0.7, 0.2: storm that darkens, strikes and floods",
+         0},
+        {"0.7, 0.2: a storm that darkens, strikes and floods",
          {kDelay, 0.7f, 0.2f, 0.9f, 0.6f, 0.7f},
          2,
          Type::storm,
          A::Storm,
          C::Overcast,
-         true,
-         false,
-         false,
-         true,
-         true,
-         true},
-        {"storm without lightning or flood",
+         kRain | kDark | kStrikes | kFlood},
+        {"a storm without lightning or flood",
          {kDelay, 0.7f, 0.2f, 0.9f, 0.8f, 0.8f},
          2,
          Type::storm,
          A::Storm,
          C::Overcast,
-         true,
-         false,
-         false,
-         true,
-         false,
-         false},
+         kRain | kDark},
         {"0.96: a storm of rain only",
          {kDelay, 0.7f, 0.2f, 0.96f},
          2,
          Type::storm,
          A::Clear,
          C::Scattered,
-         true,
-         false,
-         false,
-         false,
-         false,
-         false},
+         kRain},
     };
     for (const Case& c : cases) {
         WeatherWorld w;
@@ -143,15 +106,17 @@ TEST(WeatherRollTest, EachDrawGivesItsWeather) {
         EXPECT_EQ(s.curWeatherType, c.type) << c.what;
         EXPECT_EQ(SkyLook(w).atmosphere, c.atmosphere) << c.what;
         EXPECT_EQ(SkyLook(w).clouds, c.clouds) << c.what;
-        EXPECT_EQ(s.isRaining, c.raining) << c.what;
-        EXPECT_EQ(w.Audio("Weather/RainLoop").isPlaying(), c.raining) << c.what;
-        EXPECT_EQ(w.Audio("Weather/WindLoop").isPlaying(), c.windPlays) << c.what;
+        const auto has = [&](Effect e) { return (c.effects & e) != 0; };
+        EXPECT_EQ(s.isRaining, has(kRain)) << c.what;
+        EXPECT_EQ(w.Audio("Weather/RainLoop").isPlaying(), has(kRain)) << c.what;
+        EXPECT_EQ(w.Audio("Weather/WindLoop").isPlaying(), has(kWind)) << c.what;
         const auto& fog = w.Get<pl::HeightFog>("Weather/Fog");
-        EXPECT_EQ(fog.profile() == "GroundFog", c.groundFog) << c.what;
-        EXPECT_EQ(SphereStorming(w), c.darkened) << c.what;
-        EXPECT_EQ(w.Get<pl::Lightning>("Weather/Lightning").automaticStrikes, c.lightning) << c.what;
-        EXPECT_EQ(s.isFlooded, c.flood) << c.what;
-        EXPECT_FLOAT_EQ(w.world.Find("World/Lake/Flood")->transform().localPosition().y, c.flood ? 0.5f : 0)
+        EXPECT_EQ(fog.profile() == "GroundFog", has(kGroundFog)) << c.what;
+        EXPECT_EQ(SphereStorming(w), has(kDark)) << c.what;
+        EXPECT_EQ(w.Get<pl::Lightning>("Weather/Lightning").automaticStrikes, has(kStrikes)) << c.what;
+        EXPECT_EQ(s.isFlooded, has(kFlood)) << c.what;
+        EXPECT_FLOAT_EQ(w.world.Find("World/Lake/Flood")->transform().localPosition().y,
+                        has(kFlood) ? 0.5f : 0)
             << c.what;
         EXPECT_EQ(s.GetIsStorming(), c.type == Type::storm || c.type == Type::foggy) << c.what;
         // The next roll comes 900 + 0.5 x 1800 s after this one.
