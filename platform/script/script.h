@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/core/field_codec.h"
+#include "platform/core/json_value.h"
 #include "platform/script/script_error.h"
 
 namespace pl {
@@ -51,7 +52,7 @@ struct ScriptCommand {
     std::int64_t count = 0;      // frames, finger
     std::uint64_t seed = 0;
     bool hasArg = false;  // call with an argument
-    Json value;           // set, expect
+    JsonValue value;      // set, expect
 };
 
 struct ScriptCommandInfo {
