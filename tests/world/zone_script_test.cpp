@@ -2,6 +2,7 @@
 // the player walks east from the spawn point into the snowfields.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 #include <vector>
