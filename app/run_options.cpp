@@ -85,7 +85,7 @@ std::string RunHelp() {
            "                    [--fps N] [--quiet]\n"
            "\n"
            "Plays the world headless for N seconds of game play, printing what a player would notice\n"
-           "(announcements, tooltips, level-ups) and a short summary at the end.\n"
+           "(announcements, tooltips, level-ups, weather changes) and a short summary at the end.\n"
            "\n"
            "  --seconds N     seconds of play (default 180); frames run at --fps\n"
            "  --seed N        seeds the game's random generator, so a run can be played again exactly\n"

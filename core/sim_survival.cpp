@@ -65,6 +65,10 @@ void SimSurvival::RegisterFacet(pl::TypeBuilder<SimManager>& t) {
     t.Method("StopGainingHunger", &SimSurvival::StopGainingHunger);
     t.Method("StopGainingThirst", &SimSurvival::StopGainingThirst);
     t.Method("GainHealth", &SimSurvival::GainHealth);
+    t.Method("BeginLosingWarmth", &SimSurvival::BeginLosingWarmth);
+    t.Method("BeginGainingWarmth", &SimSurvival::BeginGainingWarmth);
+    t.Method("StopGainingWarmth", &SimSurvival::StopGainingWarmth);
+    t.Method("StopLosingWarmth", &SimSurvival::StopLosingWarmth);
     t.Method("StartGainingEnergy", &SimSurvival::StartGainingEnergy);
     t.Method("LoseEnergy", &SimSurvival::LoseEnergy);
     t.Method("StopLosingEnergy", &SimSurvival::StopLosingEnergy);

@@ -2,6 +2,7 @@
 // drain, resting to heal, drinking and instant health.
 #include <utility>
 
+#include "core/save/save_stems.h"
 #include "core/sim_manager.h"
 #include "core/sim_survival.h"
 #include "platform/core/saturating.h"
@@ -157,4 +158,11 @@ void SimSurvival::InstantHealthGain(int gainAmount) {
 void SimSurvival::DrinkWater(float) {
     GainThirst();
     sim().Invoke("StopGainingThirst", kDrinkSeconds);
+}
+
+void SimSurvival::BeginLosingWarmth() {
+    SimManager& s = sim();
+    // Boss power 0 makes the animal cold-proof.
+    if (s.store().GetInt(s.SlotKey(stems::kBossPowers, 0)) != 0) return;
+    loseWarmth = true;
 }
