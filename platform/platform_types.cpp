@@ -43,6 +43,7 @@
 #include "platform/ui/grid.h"
 #include "platform/ui/label.h"
 #include "platform/ui/panel.h"
+#include "platform/ui/screen_notice.h"
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/slider_colors.h"
@@ -93,6 +94,7 @@ void RegisterPlatformTypes(TypeRegistry& types) {
     types.Add<pl::Widget>();
     types.Add<pl::Panel>();
     types.Add<pl::Label>();
+    types.Add<pl::ScreenNotice>();
     types.Add<pl::Sprite>();
     types.Add<pl::Slider>();
     types.Add<pl::SliderColors>();

@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "platform/core/field_codec.h"
+#include "platform/core/method_call.h"
 #include "platform/core/routine.h"
 
 namespace pl {
@@ -45,6 +46,10 @@ struct MethodInfo {
     ArgKind arg = ArgKind::None;
     std::function<void(Component&, const MethodArg&)> call;        // plain methods
     std::function<Routine(Component&, const MethodArg&)> routine;  // methods that are routines
+    // Methods that take several arguments, or an object, a component, a vector or a colour: their
+    // parameters in order and the call (see method_call.h). Empty for the others.
+    std::vector<ParamInfo> params = {};
+    std::function<void(Component&, const std::vector<CallArg>&)> callWith = {};
 };
 
 using FieldInfo = FieldEntry<Component>;
@@ -125,7 +130,7 @@ public:
         return *this;
     }
     template <class B, class A>
-    TypeBuilder& Method(const char* name, void (B::*fn)(A)) {
+    requires(!detail::kNeedsCallArgs<A>) TypeBuilder& Method(const char* name, void (B::*fn)(A)) {
         static_assert(std::is_base_of_v<B, C>);
         constexpr auto kind = detail::ArgKindOf<A>();
         MethodInfo m{name,
@@ -135,6 +140,27 @@ public:
                          (static_cast<C&>(c).*fn)(detail::ArgValue<A>(v));
                      },
                      {}};
+        info_.methods[name] = std::move(m);
+        return *this;
+    }
+    // Several arguments, or one that a single MethodArg cannot carry: reached by a script's `call`
+    // with every argument; a timer, button or event by name cannot call it.
+    template <class B, class... A>
+    requires(sizeof...(A) >= 2 || (sizeof...(A) == 1 && (detail::kNeedsCallArgs<A> && ...)))
+        TypeBuilder& Method(const char* name, void (B::*fn)(A...)) {
+        static_assert(std::is_base_of_v<B, C>);
+        MethodInfo m;
+        m.name = name;
+        m.call = [n = std::string(name)](Component&, const MethodArg&) {
+            throw EngineError("method '" + n + "' takes " + std::to_string(sizeof...(A)) +
+                              " arguments, which a call by name with one or none cannot give");
+        };
+        m.params = {detail::ParamOf<A>()...};
+        m.callWith = [fn, n = std::string(name), params = m.params](Component& c,
+                                                                    const std::vector<CallArg>& args) {
+            detail::CheckCallArgs(params, args, n);
+            detail::CallWithArgs<C>(c, fn, args, std::index_sequence_for<A...>{});
+        };
         info_.methods[name] = std::move(m);
         return *this;
     }
