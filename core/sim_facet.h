@@ -1,14 +1,12 @@
 #pragma once
-// Base of every facet of the game manager. A facet holds the fields and operations of one feature;
-// SimManager derives from all of them, and a facet reaches the rest of the manager through sim().
-#include "platform/core/type_registry.h"
+// Base of every facet of the game manager: a facet reaches the rest of SimManager through sim().
+#include "core/manager_facet.h"
 
 class SimManager;
 
 template <class Facet>
-class SimFacet {
+class SimFacet : public ManagerFacet<SimManager, Facet> {
 protected:
-    // Defined in sim_manager.h, where SimManager is complete.
-    SimManager& sim();
-    const SimManager& sim() const;
+    SimManager& sim() { return this->manager(); }
+    const SimManager& sim() const { return this->manager(); }
 };

@@ -61,13 +61,3 @@ public:
 
     static void Register(pl::TypeBuilder<SimManager>& t);
 };
-
-template <class Facet>
-SimManager& SimFacet<Facet>::sim() {
-    return static_cast<SimManager&>(static_cast<Facet&>(*this));
-}
-
-template <class Facet>
-const SimManager& SimFacet<Facet>::sim() const {
-    return static_cast<const SimManager&>(static_cast<const Facet&>(*this));
-}

@@ -45,7 +45,7 @@ void SimPackLoading::SetupPlayerAnimal() {
     s.Invoke("LateStartStuff", kLateStartDelay);
     // TODO(pack commands): HideMateHoverPanel.
     // TODO(pack members at start): the members and eggs of the nine mate spots ("HasEgg", "HasMate").
-    // TODO(dens): the carcasses waiting in the home den ("DenPrey"), then the key deleted.
+    // TODO(dens and building): the carcasses waiting in the home den ("DenPrey"), then the key deleted.
     // TODO(pack roster): CalculateWeights.
 }
 

@@ -33,7 +33,7 @@ void SimStartup::SceneStart() {
     if (store.GetInt(s.SpeciesKey(stems::kCustomizedWolf)) == 0) SetRandomName(0);
     // TODO(eggs and growing up): each month of myTimeController, CheckForAgeLevelIncrease.
     if (s.myTimeController) s.myTimeController->Subscribe(pl::SkyEvent::Hour, s, "IncreasePackMaturity");
-    // TODO(seasons): each hour of myTimeController, UpdateSeason; then GetInitialSkyColors.
+    // TODO(seasons and sky colours): each hour of myTimeController, UpdateSeason; then GetInitialSkyColors.
     // TODO(night vision): ShowNightVisionButton at sunset, HideNightVisionButton at sunrise.
     // TODO(weather): Invoke("ChangeWeather", 900).
     s.InvokeRepeating("SaveFactionData", kFactionSnapshotSeconds, kFactionSnapshotSeconds);
@@ -85,7 +85,7 @@ void SimStartup::LateStartStuff() {
     RestoreNames();
     // TODO(hunters strip): RefreshHuntersInfo.
     // TODO(weather): ClearPuddles.
-    // TODO(seasons): UpdateSeason.
+    // TODO(seasons and sky colours): UpdateSeason.
     // TODO(night vision): ShowNightVisionButton when myTimeController reports night.
     // TODO(formations): ActivateFormation with the global key "FormationIndex".
     // TODO(pack menu): hand the player's and mates' relationship-model members to the GUI manager.

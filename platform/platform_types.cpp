@@ -39,6 +39,7 @@
 #include "platform/sky/sky_clock.h"
 #include "platform/sky/sky_weather.h"
 #include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/follow_target.h"
 #include "platform/ui/grid.h"
 #include "platform/ui/label.h"
@@ -93,6 +94,7 @@ void RegisterPlatformTypes(TypeRegistry& types) {
     types.Add<pl::FloatingText>();
     types.Add<pl::Widget>();
     types.Add<pl::Panel>();
+    types.Add<pl::Canvas>();
     types.Add<pl::Label>();
     types.Add<pl::ScreenNotice>();
     types.Add<pl::Sprite>();

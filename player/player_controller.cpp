@@ -71,7 +71,7 @@ void PlayerController::SetDog(int animalIndex, int ageIndex, int gender, int col
     ageIndex = CheckedIndex("age", ageIndex, entry.ageLevels.size());
     gender = CheckedIndex("gender", gender, 2);
 
-    // TODO(carrying): ReleasePhysicsObject() and ReleasePrey() drop what the old body carried.
+    // TODO(carrying and hazards): ReleasePhysicsObject() and ReleasePrey() drop what the old body carried.
     if (isPOV && animal.dogRenderer) animal.dogRenderer->SetEnabled(true);
 
     // Show the new species' model, hide the old one; the same species stays shown.
@@ -221,4 +221,57 @@ float PlayerController::GetAnimalCameraHeight() const {
 
 pl::Transform* PlayerController::GetHeadTransform() const {
     return animal.animalsBendableBones.empty() ? nullptr : animal.animalsBendableBones[0].boneTransform.get();
+}
+
+void PlayerController::RegisterSetUp(pl::TypeBuilder<PlayerController>& t) {
+    // own components
+    // myTransform, myRigidbody and myAudio are found on the object when it wakes up.
+    t.Field("modelHolder", &PlayerController::modelHolder);
+    t.Field("bodyCollider", &PlayerController::bodyCollider);
+    t.Field("extraGravityForce", &PlayerController::extraGravityForce);
+    t.Field("rayPosition", &PlayerController::rayPosition);
+    t.Field("climbRayPosition", &PlayerController::climbRayPosition);
+    t.Field("fullJoystick", &PlayerController::fullJoystick);
+    t.Field("myGrounder", &PlayerController::myGrounder);
+    t.Field("levelUpParticleEffect", &PlayerController::levelUpParticleEffect);
+    t.Field("shader1", &PlayerController::shader1);
+    t.Field("shader2", &PlayerController::shader2);
+    t.Field("genderColorDifference", &PlayerController::genderColorDifference);
+
+    // species and looks
+    t.Field("myPlayableAnimals", &PlayerController::myPlayableAnimals);
+    // `animal` and `hit` are runtime state, set by SetDog and the ground rays.
+    t.Field("curAnimalIndex", &PlayerController::curAnimalIndex);
+    t.Field("curAgeIndex", &PlayerController::curAgeIndex);
+    t.Field("genderIndex", &PlayerController::genderIndex);
+    t.Field("curColorIndex", &PlayerController::curColorIndex);
+    t.Field("curColorManeIndex", &PlayerController::curColorManeIndex);
+    t.Field("heightMultiplier", &PlayerController::heightMultiplier);
+    t.Field("myAnimator", &PlayerController::myAnimator);
+    t.Field("swimSoundClip", &PlayerController::swimSoundClip);
+    t.Field("splashSoundClip", &PlayerController::splashSoundClip);
+
+    // action gates
+    t.Field("canAct", &PlayerController::canAct);
+    t.Field("canMove", &PlayerController::canMove);
+    t.Field("canAttack", &PlayerController::canAttack);
+    t.Field("canAttack2", &PlayerController::canAttack2);
+    t.Field("canJump", &PlayerController::canJump);
+    t.Field("canRoar", &PlayerController::canRoar);
+    t.Field("canGrowl", &PlayerController::canGrowl);
+    t.Field("canPee", &PlayerController::canPee);
+    t.Field("canGoStealth", &PlayerController::canGoStealth);
+    t.Field("canGrab", &PlayerController::canGrab);
+    t.Field("isAlive", &PlayerController::isAlive);
+
+    // stored for the scene, read by nothing else
+    t.Field("curElementIndex", &PlayerController::curElementIndex);
+    t.Field("isDualJoysticks", &PlayerController::isDualJoysticks);
+
+    // by name
+    t.Method("FreeCamera", &PlayerController::FreeCamera);
+    t.Method("SetMale", &PlayerController::SetMale);
+    t.Method("SetFemale", &PlayerController::SetFemale);
+    t.Method("SetElementIndex", &PlayerController::SetElementIndex);
+    t.Method("SetDualJoysticks", &PlayerController::SetDualJoysticks);
 }

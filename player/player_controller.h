@@ -3,12 +3,13 @@
 // The object carries the models of every playable species under `modelHolder`; only the current
 // species' model is active, and SetDog switches between them. The class spans many features; its
 // fields are declared here whole, grouped by feature, and each feature's methods live in a file of
-// their own (player_controller_<feature>.cpp). The designer fields and by-name methods are
-// registered in player_controller_register.cpp.
+// their own (player_controller_<feature>.cpp), which also registers that feature's designer fields
+// and by-name methods (RegisterLocomotion and the like); Register lists them.
 #include <array>
 #include <string>
 #include <vector>
 
+#include "core/species_records.h"
 #include "platform/anim/animator.h"
 #include "platform/core/component.h"
 #include "platform/core/game_object.h"
@@ -36,112 +37,18 @@
 #include "player/skill_button.h"
 #include "player/ui_joystick.h"
 
-class AnimalSoundsScript;  // the species' voice and steps
-class TouchFollowCamera;   // the third-person follow camera
-class WebManager;          // the web line of web-spinning species
+class TouchFollowCamera;  // the third-person follow camera
+class WebManager;         // the web line of web-spinning species
 
 class PlayerController : public pl::Component {
 public:
     PL_COMPONENT(PlayerController)
 
-    // A bone a look-at or a cinematic bends; element 0 of a species' list is its head.
-    struct BendableBones {
-        pl::Ref<pl::Transform> boneTransform;
-        pl::Vector3 boneBendAmount;
-        static void Describe(pl::RecordBuilder<BendableBones>& r) {
-            r.Field("boneTransform", &BendableBones::boneTransform);
-            r.Field("boneBendAmount", &BendableBones::boneBendAmount);
-        }
-    };
-
-    // The bones customisation scales.
-    struct SizeableBones {
-        pl::Ref<pl::Transform> tailTransform;
-        pl::Ref<pl::Transform> headTransform;
-        std::vector<pl::Ref<pl::Transform>> earTransforms;
-        std::vector<pl::Ref<pl::Transform>> pawTransforms;
-        std::vector<pl::Ref<pl::Transform>> snoutTransforms;
-        std::vector<pl::Ref<pl::Transform>> legTransforms;
-        static void Describe(pl::RecordBuilder<SizeableBones>& r) {
-            r.Field("tailTransform", &SizeableBones::tailTransform);
-            r.Field("headTransform", &SizeableBones::headTransform);
-            r.Field("earTransforms", &SizeableBones::earTransforms);
-            r.Field("pawTransforms", &SizeableBones::pawTransforms);
-            r.Field("snoutTransforms", &SizeableBones::snoutTransforms);
-            r.Field("legTransforms", &SizeableBones::legTransforms);
-        }
-    };
-
-    // Values of one species at one age (0 adult, 1 young, 2 baby).
-    struct AgeLevel {
-        std::string ageMesh;  // shown on the preview stage (adult entry only)
-        float maleScale = 1;
-        float femaleScale = 1;
-        pl::Vector2 camZoomMinMax{1, 4};
-        float runSpeed = 1;
-        float cameraOffsetY = 0.6f;
-        float swimColliderOffsetY = 0;  // also the swimming depth
-        float submergedColliderOffsetY = 1;
-        pl::Vector3 meshPosition;
-        float colliderLength = 0.5f;
-        float colliderRadius = 0.5f;
-        float audioPitch = 1;
-        static void Describe(pl::RecordBuilder<AgeLevel>& r) {
-            r.Field("ageMesh", &AgeLevel::ageMesh);
-            r.Field("maleScale", &AgeLevel::maleScale);
-            r.Field("femaleScale", &AgeLevel::femaleScale);
-            r.Field("camZoomMinMax", &AgeLevel::camZoomMinMax);
-            r.Field("runSpeed", &AgeLevel::runSpeed);
-            r.Field("cameraOffsetY", &AgeLevel::cameraOffsetY);
-            r.Field("swimColliderOffsetY", &AgeLevel::swimColliderOffsetY);
-            r.Field("submergedColliderOffsetY", &AgeLevel::submergedColliderOffsetY);
-            r.Field("meshPosition", &AgeLevel::meshPosition);
-            r.Field("colliderLength", &AgeLevel::colliderLength);
-            r.Field("colliderRadius", &AgeLevel::colliderRadius);
-            r.Field("audioPitch", &AgeLevel::audioPitch);
-        }
-    };
-
-    // One playable species, indexed by the species index.
-    struct PlayableAnimal {
-        std::string name;
-        pl::Ref<pl::Transform> animalTransform;  // the model's root, a child of modelHolder
-        pl::Ref<pl::Animator> animator;          // its object is the one shown for the species
-        pl::Ref<AnimalSoundsScript> animalsSounds;
-        std::vector<BendableBones> animalsBendableBones;
-        SizeableBones animalsSizeBones;
-        pl::Ref<pl::Transform> mouthTreatPosition;
-        pl::Ref<pl::Transform> legTreatPosition;
-        pl::Ref<pl::Renderer> dogRenderer;
-        pl::Ref<pl::Material> dogMaterial;
-        pl::Ref<pl::Transform> povTransform;
-        float healthModifier = 1;
-        float attackModifier = 1;
-        float jumpModifier = 1;
-        bool canWalk = true;
-        bool canFly = true;
-        bool canSwim = true;
-        bool canSwimUnderwater = true;
-        bool canJump = true;
-        bool canHang = false;
-        bool canClimb = false;
-        bool isCarnivore = true;
-        bool eatsPlants = false;
-        bool eatsFruit = false;
-        bool eatsNuts = false;
-        bool canKnockThingsDown = false;
-        int treatIndex = 0;
-        bool doesLayEggs = false;
-        bool keepGrounded = true;
-        bool knockbackPounce = false;
-        std::vector<bool> denIndexes;  // per den index: the species uses that den
-        float rigidbodyMass = 1;
-        float rigidbodyDrag = 0;
-        float previewScale = 0.02f;
-        pl::Vector3 previewOffset;
-        std::vector<AgeLevel> ageLevels;
-        static void Describe(pl::RecordBuilder<PlayableAnimal>& r);
-    };
+    // The species records, under the names the game uses for them.
+    using BendableBones = ::BendableBones;
+    using SizeableBones = ::SizeableBones;
+    using AgeLevel = ::AgeLevel;
+    using PlayableAnimal = ::PlayableAnimal;
 
     // --- own components ---
     pl::Ref<pl::Transform> myTransform;
@@ -179,7 +86,7 @@ public:
     float attackSpeedModifier = 1;
     float runSpeedModifier = 1;
     float critChanceModifier = 1;
-    float dogSpeed = 1;
+    float dogSpeed = 1;  // any species; scene data writes this name
     float forceMultiplier = 1;
     bool lifeStealActive = false;
     int lifeStealEffectStrength = 0;
@@ -349,7 +256,7 @@ public:
     // Third-person view.
     void FreeCamera();
     // Makes the species the player's body with those looks. Saved indexes out of range fall back
-    // to entry 0. The pack ID is not read.
+    // to entry 0. The pack ID is not read. Named for any species: the game's calls use this name.
     void SetDog(int animalIndex, int ageIndex, int gender, int colorIndex, const std::string& texture,
                 int maneIndex, const std::string& maneMesh, int packId);
     void SetMale(int packId);
@@ -458,6 +365,18 @@ public:
     static void Register(pl::TypeBuilder<PlayerController>& t);
 
 private:
+    // Each feature's designer fields and by-name methods, in that feature's file.
+    static void RegisterSetUp(pl::TypeBuilder<PlayerController>& t);
+    static void RegisterLooks(pl::TypeBuilder<PlayerController>& t);
+    static void RegisterStats(pl::TypeBuilder<PlayerController>& t);
+    static void RegisterLocomotion(pl::TypeBuilder<PlayerController>& t);
+    static void RegisterCombat(pl::TypeBuilder<PlayerController>& t);
+    static void RegisterDetectors(pl::TypeBuilder<PlayerController>& t);
+    static void RegisterCarrying(pl::TypeBuilder<PlayerController>& t);
+    static void RegisterSwimming(pl::TypeBuilder<PlayerController>& t);
+    static void RegisterAbilities(pl::TypeBuilder<PlayerController>& t);
+    static void RegisterVoice(pl::TypeBuilder<PlayerController>& t);
+
     // The current species' values at the current age, or none when the scene gives none.
     const AgeLevel* CurrentAgeLevel() const;
     // Roster entry i, or none.

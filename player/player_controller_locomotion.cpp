@@ -325,3 +325,67 @@ void PlayerController::TweenGrounder(float to) {
     grounderTween_ = world().Service<pl::TweenSystem>().Value(
         *this, myGrounder->heightOffset, to, kGrounderSeconds, [this](float v) { LerpGrounderValues(v); });
 }
+
+void PlayerController::RegisterLocomotion(pl::TypeBuilder<PlayerController>& t) {
+    // movement
+    t.Field("forceAmount", &PlayerController::forceAmount);
+    t.Field("rotateAmount", &PlayerController::rotateAmount);
+    t.Field("tempForce", &PlayerController::tempForce);
+    t.Field("curAngle", &PlayerController::curAngle);
+    t.Field("isGrounded", &PlayerController::isGrounded);
+    t.Field("isClimbing", &PlayerController::isClimbing);
+    t.Field("isWalking", &PlayerController::isWalking);
+    t.Field("isRunning", &PlayerController::isRunning);
+    t.Field("isLaying", &PlayerController::isLaying);
+    t.Field("isTouchRotating", &PlayerController::isTouchRotating);
+    t.Field("curGroundTag", &PlayerController::curGroundTag);
+    t.Field("groundLayers", &PlayerController::groundLayers);
+    t.Field("rayLength", &PlayerController::rayLength);
+    t.Field("gustForces", &PlayerController::gustForces);
+    t.Field("runButtonScale", &PlayerController::runButtonScale);
+    t.Field("isRunButtonShown", &PlayerController::isRunButtonShown);
+    t.Field("jumpButton", &PlayerController::jumpButton);
+    t.Field("jumpCooldownSprite", &PlayerController::jumpCooldownSprite);
+    t.Field("runWaterParticles", &PlayerController::runWaterParticles);
+    t.Field("splashParticles", &PlayerController::splashParticles);
+    t.Field("startFastSwimParticle", &PlayerController::startFastSwimParticle);
+
+    // camera
+    t.Field("myCamController", &PlayerController::myCamController);
+    t.Field("playerCamera", &PlayerController::playerCamera);
+    t.Field("camTransform", &PlayerController::camTransform);
+    t.Field("camLookScript", &PlayerController::camLookScript);
+    t.Field("cameraPanSpot", &PlayerController::cameraPanSpot);
+    t.Field("targetCamFOV", &PlayerController::targetCamFOV);
+    t.Field("cameraIsLocked", &PlayerController::cameraIsLocked);
+    t.Field("isPOV", &PlayerController::isPOV);
+
+    // by name; the bodies of some are in player_controller_motion.cpp
+    t.Method("Run", &PlayerController::Run);
+    t.Method("StopRunning", &PlayerController::StopRunning);
+    t.Method("OutOfEnergy", &PlayerController::OutOfEnergy);
+    t.Method("DonePanting", &PlayerController::DonePanting);
+    t.Method("Jump", &PlayerController::Jump);
+    t.Method("CanJumpAgain", &PlayerController::CanJumpAgain);
+    t.Method("CheckIfGrounded", &PlayerController::CheckIfGrounded);
+    t.Method("PlayIdle", &PlayerController::PlayIdle);
+    t.Method("LayDown", &PlayerController::LayDown);
+    t.Method("InterruptIdles", &PlayerController::InterruptIdles);
+    t.Method("LerpGrounderValues", &PlayerController::LerpGrounderValues);
+    t.Method("ShowRunButton", &PlayerController::ShowRunButton);
+    t.Method("HideRunButton", &PlayerController::HideRunButton);
+    t.Method("ChangeCameraFOV", &PlayerController::ChangeCameraFOV);
+    t.Method("GrowCameraFOV", &PlayerController::GrowCameraFOV);
+    t.Method("ShrinkCameraFOV", &PlayerController::ShrinkCameraFOV);
+    t.Method("POVCamera", &PlayerController::POVCamera);
+    t.Method("LockCamera", &PlayerController::LockCamera);
+    t.Method("FinishedCameraTween", &PlayerController::FinishedCameraTween);
+    t.Method("FallDeath", &PlayerController::FallDeath);
+    t.Method("UpdateAnimatorVariables", &PlayerController::UpdateAnimatorVariables);
+    t.Method("PlayRoarAnimation", &PlayerController::PlayRoarAnimation);
+    t.Method("AllowMove", &PlayerController::AllowMove);
+    t.Method("SetIsTouchRotating", &PlayerController::SetIsTouchRotating);
+    t.Method("PlayerSurfaceSplash", &PlayerController::PlayerSurfaceSplash);
+    t.Method("DisableSplashParticles", &PlayerController::DisableSplashParticles);
+    t.Method("DeactivateMovementSplash", &PlayerController::DeactivateMovementSplash);
+}

@@ -77,3 +77,15 @@ void PlayerController::SetNormalMat() {
 void PlayerController::SetHeatMat(pl::Material* heatMaterial) {
     if (animal.dogRenderer) animal.dogRenderer->SetMaterial(heatMaterial);
 }
+
+void PlayerController::RegisterLooks(pl::TypeBuilder<PlayerController>& t) {
+    // by name
+    t.Method("SetTailSize", &PlayerController::SetTailSize);
+    t.Method("SetHeadSize", &PlayerController::SetHeadSize);
+    t.Method("SetEarSize", &PlayerController::SetEarSize);
+    t.Method("SetSnoutSize", &PlayerController::SetSnoutSize);
+    t.Method("SetPawSize", &PlayerController::SetPawSize);
+    t.Method("SetHeightSize", &PlayerController::SetHeightSize);
+    t.Method("SetPitch", &PlayerController::SetPitch);
+    t.Method("SetNormalMat", &PlayerController::SetNormalMat);
+}

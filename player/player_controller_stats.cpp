@@ -81,3 +81,30 @@ void PlayerController::LeveledUp() {
 void PlayerController::ShutOffLevelUpParticles() {
     if (levelUpParticleEffect) levelUpParticleEffect->SetActive(false);
 }
+
+void PlayerController::RegisterStats(pl::TypeBuilder<PlayerController>& t) {
+    // stats
+    t.Field("curLevel", &PlayerController::curLevel);
+    t.Field("attackDamage", &PlayerController::attackDamage);
+    t.Field("attackDamageModifier", &PlayerController::attackDamageModifier);
+    t.Field("attackSpeedModifier", &PlayerController::attackSpeedModifier);
+    t.Field("runSpeedModifier", &PlayerController::runSpeedModifier);
+    t.Field("critChanceModifier", &PlayerController::critChanceModifier);
+    t.Field("dogSpeed", &PlayerController::dogSpeed);
+    t.Field("forceMultiplier", &PlayerController::forceMultiplier);
+    t.Field("lifeStealActive", &PlayerController::lifeStealActive);
+    t.Field("lifeStealEffectStrength", &PlayerController::lifeStealEffectStrength);
+
+    // rage and stealth stats
+    t.Field("rabidAttackModifier", &PlayerController::rabidAttackModifier);
+    t.Field("nonRageAtkModifier", &PlayerController::nonRageAtkModifier);
+    t.Field("nonRageAtkSpeedModifier", &PlayerController::nonRageAtkSpeedModifier);
+    t.Field("nonRageRunSpeedModifier", &PlayerController::nonRageRunSpeedModifier);
+
+    // by name
+    t.Method("SetStatsForLevel", &PlayerController::SetStatsForLevel);
+    t.Method("CalculateRunSpeed", &PlayerController::CalculateRunSpeed);
+    t.Method("CalculateAttackDamage", &PlayerController::CalculateAttackDamage);
+    t.Method("LeveledUp", &PlayerController::LeveledUp);
+    t.Method("ShutOffLevelUpParticles", &PlayerController::ShutOffLevelUpParticles);
+}

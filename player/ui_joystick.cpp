@@ -71,6 +71,18 @@ void UIJoystick::HandleDoubleTap() {
     lastTapTime = now;
 }
 
+void UIJoystick::ListNamedCalls(std::vector<pl::NamedCall>& out) const {
+    // Without a target or a name a double tap only warns; with both, someone must answer.
+    if (!doubleTapMessageTarget || doubleTabMethodeName.empty()) return;
+    pl::NamedCall call;
+    call.what = "double tap";
+    call.field = "doubleTabMethodeName";
+    call.target = doubleTapMessageTarget.get();
+    call.method = doubleTabMethodeName;
+    call.reach = pl::NamedCall::Reach::Every;
+    out.push_back(std::move(call));
+}
+
 void UIJoystick::OnDrag(pl::Vector2 /*delta*/) {
     if (!target) return;
     pl::Vector3 offset = TouchPoint() - userInitTouchPos;

@@ -10,13 +10,14 @@
 #include "platform/core/component.h"
 #include "platform/core/game_object.h"
 #include "platform/core/math.h"
+#include "platform/core/named_call.h"
 #include "platform/core/ref.h"
 #include "platform/core/transform.h"
 #include "platform/ui/pointer_handler.h"
 #include "platform/ui/tween.h"
 #include "platform/ui/widget.h"
 
-class UIJoystick : public pl::Component, public pl::PointerHandler {
+class UIJoystick : public pl::Component, public pl::PointerHandler, public pl::NamedCallSource {
 public:
     PL_COMPONENT(UIJoystick)
 
@@ -37,7 +38,7 @@ public:
     float lastTapTime = 0;
     float doubleTapTimeWindow = 0.5f;
     pl::Ref<pl::GameObject> doubleTapMessageTarget;
-    std::string doubleTabMethodeName;
+    std::string doubleTabMethodeName;  // spelt so: scene data and by-name calls use this name
     std::vector<pl::Ref<pl::Widget>> widgetsToFade;
     std::vector<pl::Ref<pl::Transform>> widgetsToCenter;
     float fadeOutAlpha = 0.2f;
@@ -48,6 +49,7 @@ public:
 
     void OnPress(bool pressed) override;
     void OnDrag(pl::Vector2 delta) override;
+    void ListNamedCalls(std::vector<pl::NamedCall>& out) const override;
 
     // Output zero, knob home, tap count cleared; with centerOnPress the idle fade starts.
     void ResetJoystick();

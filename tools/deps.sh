@@ -9,7 +9,7 @@ packages=(
   nlohmann-json3-dev libsqlite3-dev libbullet-dev
 )
 if [ "${PACKLIFE_WITH_WINDOW:-0}" = 1 ]; then
-  packages+=(libsdl2-dev libsdl2-ttf-dev libepoxy-dev libpng-dev fonts-dejavu-core xvfb)
+  packages+=(libsdl2-dev libsdl2-ttf-dev libepoxy-dev libpng-dev fonts-dejavu-core xvfb xauth)
 fi
 
 missing=()

@@ -1,14 +1,12 @@
 #pragma once
-// Base of every facet of the GUI manager. A facet holds the fields and operations of one HUD feature;
-// GUIManager derives from all of them, and a facet reaches the rest of the manager through gui().
-#include "platform/core/type_registry.h"
+// Base of every facet of the GUI manager: a facet reaches the rest of GUIManager through gui().
+#include "core/manager_facet.h"
 
 class GUIManager;
 
 template <class Facet>
-class GuiFacet {
+class GuiFacet : public ManagerFacet<GUIManager, Facet> {
 protected:
-    // Defined in gui_manager.h, where GUIManager is complete.
-    GUIManager& gui();
-    const GUIManager& gui() const;
+    GUIManager& gui() { return this->manager(); }
+    const GUIManager& gui() const { return this->manager(); }
 };

@@ -32,13 +32,3 @@ public:
 
     static void Register(pl::TypeBuilder<GUIManager>& t);
 };
-
-template <class Facet>
-GUIManager& GuiFacet<Facet>::gui() {
-    return static_cast<GUIManager&>(static_cast<Facet&>(*this));
-}
-
-template <class Facet>
-const GUIManager& GuiFacet<Facet>::gui() const {
-    return static_cast<const GUIManager&>(static_cast<const Facet&>(*this));
-}

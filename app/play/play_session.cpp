@@ -56,13 +56,13 @@ public:
             if (inspect_) inspect_(world, picture);
         }
         // The frame times belong to the summary, so --quiet keeps them.
-        char line[256];
+        char line[384];
         std::snprintf(line, sizeof line,
                       "window %dx%d on %s: %lld frames, frame time %.2f ms (world %.2f ms, drawing %.2f ms), "
-                      "worst %.1f ms",
+                      "worst %.1f ms; %.0f triangles a frame (terrain %.0f)",
                       window->width(), window->height(), window->description().c_str(),
                       static_cast<long long>(stats.frames), stats.worldMs + stats.drawMs, stats.worldMs,
-                      stats.drawMs, stats.worstFrameMs);
+                      stats.drawMs, stats.worstFrameMs, stats.triangles, stats.terrainTriangles);
         out << line << '\n';
         return 0;
     }

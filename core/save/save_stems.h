@@ -69,10 +69,12 @@ inline constexpr std::string_view kEggTimer = "EggTimer";
 inline constexpr std::string_view kBuildObject = "BuildObject";
 
 // Roster keys (slot + species + natural order index or follow slot + stem).
+// The "Wolf" stems serve every species; saved games hold these texts, so they stay as they are.
 inline constexpr std::string_view kWolfPackIndex = "WolfPackIndex";
 inline constexpr std::string_view kWolfFollowIndex = "WolfFollowIndex";
 
 // Member keys (slot + species + pack ID + stem).
+// The "Wolf" stems serve every species; saved games hold these texts, so they stay as they are.
 inline constexpr std::string_view kWolfLevel = "WolfLevel";
 inline constexpr std::string_view kWolfExperience = "WolfExperience";
 inline constexpr std::string_view kWolfGender = "WolfGender";

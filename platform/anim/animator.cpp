@@ -315,6 +315,27 @@ void Animator::Step(float dt) {
 
 // --- events ---
 
+void Animator::ListNamedCalls(std::vector<NamedCall>& out) const {
+    const AnimatorController* c = controller.get();
+    if (!c) return;
+    for (size_t s = 0; s < c->states.size(); ++s) {
+        const AnimatorStateData& state = c->states[s];
+        for (size_t e = 0; e < state.events.size(); ++e) {
+            const AnimationEventData& ev = state.events[e];
+            NamedCall call;
+            call.what = "animation event '" + ev.function + "' of state '" + state.name + "'";
+            call.field = "states/" + std::to_string(s) + "/events/" + std::to_string(e) + "/function";
+            call.writer = c;
+            call.target = &gameObject();
+            call.method = ev.function;
+            call.reach = NamedCall::Reach::Every;
+            MethodArg arg = ev.parameter.empty() ? MethodArg{} : MethodArg{ev.parameter};
+            call.argument = [arg](const MethodInfo&) { return arg; };
+            out.push_back(std::move(call));
+        }
+    }
+}
+
 void Animator::FireEvent(const std::string& function, const MethodArg& arg) {
     gameObject().SendMessage(function, arg);
     ++eventsRaised_;

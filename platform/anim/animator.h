@@ -13,11 +13,12 @@
 
 #include "platform/anim/animator_controller.h"
 #include "platform/core/component.h"
+#include "platform/core/named_call.h"
 #include "platform/core/ref.h"
 
 namespace pl {
 
-class Animator : public Component {
+class Animator : public Component, public NamedCallSource {
 public:
     PL_COMPONENT(Animator)
 
@@ -72,6 +73,8 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
+    // The events of the controller's states, each answered by the components of this object.
+    void ListNamedCalls(std::vector<NamedCall>& out) const override;
 
     static void Register(TypeBuilder<Animator>& t) {
         t.Field("controller", &Animator::controller);

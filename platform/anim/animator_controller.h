@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/core/component.h"
-#include "platform/media/text_enum.h"
+#include "platform/core/text_enum.h"
 
 namespace pl {
 

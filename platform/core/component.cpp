@@ -53,13 +53,17 @@ void Component::InvokeRepeating(const std::string& method, float delay, float ra
     w.timers().Schedule(*this, m, w.time().timeAsDouble() + std::max(0.0f, delay), rate, true);
 }
 
+// A name the type lacks could never have been scheduled: a misspelt cancel or test would otherwise
+// fail silently, so both are refused like Invoke.
 void Component::CancelInvoke(const std::string& method) {
+    RequireMethod(*this, method, "CancelInvoke", false);
     world().timers().Cancel(*this, method);
 }
 void Component::CancelInvoke() {
     world().timers().CancelAll(*this);
 }
 bool Component::IsInvoking(const std::string& method) const {
+    RequireMethod(*this, method, "IsInvoking", false);
     return world().timers().IsPending(*this, method);
 }
 bool Component::IsInvoking() const {

@@ -60,7 +60,8 @@ public:
     template <class T>
     std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
 
-    // Calls by method name, on scaled time. Same due time: scheduling order. Names stack.
+    // Calls by method name, on scaled time. Same due time: scheduling order. Names stack. Each of
+    // them throws EngineError, naming type, object and name, when the type has no such method.
     void Invoke(const std::string& method, float delay);
     void InvokeRepeating(const std::string& method, float delay, float rate);
     void CancelInvoke(const std::string& method);

@@ -58,6 +58,19 @@ std::string MethodArgText(const MethodArg& a) {
 
 namespace detail {
 
+void AddField(TypeInfo& type, FieldInfo field) {
+    if (type.FindField(field.name))
+        throw EngineError(type.name + " registers the field '" + field.name + "' twice");
+    type.fields.push_back(std::move(field));
+}
+
+void AddMethod(TypeInfo& type, MethodInfo method) {
+    if (type.FindMethod(method.name))
+        throw EngineError(type.name + " registers the method '" + method.name + "' twice");
+    std::string name = method.name;
+    type.methods.emplace(std::move(name), std::move(method));
+}
+
 MethodArg ConvertArg(const MethodArg& in, MethodInfo::ArgKind want, const std::string& method) {
     using K = MethodInfo::ArgKind;
     auto fail = [&](const char* what) -> MethodArg {

@@ -67,6 +67,10 @@ struct TypeInfo {
 };
 
 namespace detail {
+// Add a field or a method to a type being registered. A name given twice on one type is an
+// EngineError: a silent replacement would hide which of the two a scene or a timer reaches.
+void AddField(TypeInfo& type, FieldInfo field);
+void AddMethod(TypeInfo& type, MethodInfo method);
 MethodArg ConvertArg(const MethodArg& in, MethodInfo::ArgKind want, const std::string& method);
 template <class A>
 constexpr MethodInfo::ArgKind ArgKindOf() {
@@ -115,7 +119,7 @@ public:
         f.copy = [member](const Component& src, Component& dst, const CopyContext& ctx) {
             FieldCodec<F>::Copy(static_cast<const C&>(src).*member, static_cast<C&>(dst).*member, ctx);
         };
-        Replace(std::move(f));
+        detail::AddField(info_, std::move(f));
         return *this;
     }
 
@@ -126,7 +130,7 @@ public:
                      MethodInfo::ArgKind::None,
                      [fn](Component& c, const MethodArg&) { (static_cast<C&>(c).*fn)(); },
                      {}};
-        info_.methods[name] = std::move(m);
+        detail::AddMethod(info_, std::move(m));
         return *this;
     }
     template <class B, class A>
@@ -140,7 +144,7 @@ public:
                          (static_cast<C&>(c).*fn)(detail::ArgValue<A>(v));
                      },
                      {}};
-        info_.methods[name] = std::move(m);
+        detail::AddMethod(info_, std::move(m));
         return *this;
     }
     // Several arguments, or one that a single MethodArg cannot carry: reached by a script's `call`
@@ -161,7 +165,7 @@ public:
             detail::CheckCallArgs(params, args, n);
             detail::CallWithArgs<C>(c, fn, args, std::index_sequence_for<A...>{});
         };
-        info_.methods[name] = std::move(m);
+        detail::AddMethod(info_, std::move(m));
         return *this;
     }
     // A method that is a routine, started by name with StartRoutine.
@@ -171,7 +175,7 @@ public:
         MethodInfo m{name, MethodInfo::ArgKind::None, {}, [fn](Component& c, const MethodArg&) {
                          return (static_cast<C&>(c).*fn)();
                      }};
-        info_.methods[name] = std::move(m);
+        detail::AddMethod(info_, std::move(m));
         return *this;
     }
     template <class B, class A>
@@ -182,7 +186,7 @@ public:
                          MethodArg v = detail::ConvertArg(a, kind, n);
                          return (static_cast<C&>(c).*fn)(detail::ArgValue<A>(v));
                      }};
-        info_.methods[name] = std::move(m);
+        detail::AddMethod(info_, std::move(m));
         return *this;
     }
 
@@ -201,14 +205,6 @@ public:
     }
 
 private:
-    void Replace(FieldInfo f) {
-        for (auto& existing : info_.fields)
-            if (existing.name == f.name) {
-                existing = std::move(f);
-                return;
-            }
-        info_.fields.push_back(std::move(f));
-    }
     TypeInfo& info_;
 };
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/core/field_codec.h"
-#include "platform/media/text_enum.h"
+#include "platform/core/text_enum.h"
 
 namespace pl {
 

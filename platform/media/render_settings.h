@@ -7,7 +7,7 @@
 
 #include "platform/core/field_codec.h"
 #include "platform/core/math.h"
-#include "platform/media/text_enum.h"
+#include "platform/core/text_enum.h"
 
 namespace pl {
 

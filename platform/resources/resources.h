@@ -15,8 +15,8 @@
 #include <string_view>
 #include <utility>
 
+#include "platform/core/text_enum.h"
 #include "platform/core/world_service.h"
-#include "platform/media/text_enum.h"
 
 namespace pl {
 

@@ -23,9 +23,10 @@ const std::string* SceneCatalog::ScenePath(int index) const {
 void SceneCatalog::Load(int index) {
     const std::string* path = ScenePath(index);
     if (!path) throw SceneError("scene " + std::to_string(index), "", "no scene file has this index");
+    const auto [root, name] = SceneFolder::Split(*path);
     auto it = read_.find(index);
-    if (it == read_.end()) it = read_.emplace(index, SceneLoader::ReadFile(*path)).first;
-    SceneLoader::Load(world_, it->second, *path);
+    if (it == read_.end()) it = read_.emplace(index, std::make_unique<SceneFolder>(root)).first;
+    SceneLoader::LoadFrom(world_, *it->second, name);
 }
 
 void SceneCatalog::Change(int index) {

@@ -4,10 +4,12 @@
 // the world's scene-load handler: a load asked for during a frame happens at the end of that frame,
 // after every object of the old scene is gone.
 #include <map>
+#include <memory>
 #include <string>
 
 #include "platform/core/field_codec.h"
 #include "platform/core/world_service.h"
+#include "platform/scene/scene_files.h"
 
 namespace pl {
 
@@ -20,7 +22,8 @@ public:
     const std::string* ScenePath(int index) const;
 
     // Loads scene `index` at once, beside what the world holds (the runner's first load). Throws
-    // SceneError; nothing of a bad file stays. A file is read once: reloads use what was read.
+    // SceneError; nothing of a bad file stays. A file, and each it includes, is read once: reloads
+    // use what was read.
     void Load(int index);
 
     // Why the last scene change at the end of a frame failed ("" when it did not); the error is also
@@ -31,7 +34,7 @@ private:
     void Change(int index);
     World& world_;
     std::map<int, std::string> paths_;
-    std::map<int, Json> read_;
+    std::map<int, std::unique_ptr<SceneFolder>> read_;  // each keeps the files it has read
     std::string lastError_;
 };
 

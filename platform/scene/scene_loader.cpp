@@ -3,13 +3,18 @@
 #include <cerrno>
 #include <cmath>
 #include <cstring>
+#include <deque>
+#include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <set>
 #include <sstream>
 
 #include "platform/core/world.h"
+#include "platform/scene/binding_check.h"
 #include "platform/scene/object_path.h"
+#include "platform/scene/scene_files.h"
 
 namespace pl {
 
@@ -93,31 +98,53 @@ void RequireKnownKeys(const Json& j, std::initializer_list<const char*> known, F
     }
 }
 
-// One file being loaded: the load context the field codecs report to, and the objects made so far.
+// The name in the scene folder of the file that `spec` names, written in the file named `from`.
+// Empty, with `why` said, when no such name may stand in a scene.
+std::string IncludedName(const std::string& from, const std::string& spec, std::string& why) {
+    namespace fs = std::filesystem;
+    if (spec.empty())
+        why = "an empty file name";
+    else if (spec.find('\0') != std::string::npos)
+        why = "a file name with a NUL character";
+    else if (spec.front() == '/')
+        why = "an absolute path (an include is relative to the file that writes it)";
+    if (!why.empty()) return "";
+    const fs::path name = (fs::path(from).parent_path() / spec).lexically_normal();
+    if (name.empty() || *name.begin() == "..") {
+        why = "the path leads out of the scene folder";
+        return "";
+    }
+    return name.generic_string();
+}
+
+// One scene being loaded, its own file and those it includes: the load context the field codecs
+// report to, and the objects made so far.
 class FileLoad final : public FieldLoadContext {
 public:
-    FileLoad(World& world, std::string file)
-        : world_(world), file_(std::move(file)), layers_(world.layers()) {}
+    FileLoad(World& world, SceneFiles* files) : world_(world), files_(files), layers_(world.layers()) {}
 
     [[noreturn]] void Fail(const std::string& reason) const override {
-        throw SceneError(file_, pointer, reason);
+        throw SceneError(file_->display, pointer, reason);
     }
 
     void ResolveObject(const std::string& path, std::function<void(GameObject&)> assign) override {
-        pending_.push_back({path, pointer, std::move(assign)});
+        pending_.push_back({path, file_, pointer, std::move(assign)});
     }
 
-    std::vector<GameObject*> Run(const Json& scene) {
-        if (!scene.is_object()) Fail("a scene is a JSON object with \"layers\" and \"objects\"");
-        RequireKnownKeys(scene, {"layers", "objects"}, *this, "a scene");
-        if (auto it = scene.find("layers"); it != scene.end()) {
-            PointerScope scope(*this, "layers");
-            ReadLayers(*it);
-        }
+    std::vector<GameObject*> Run(const Json& scene, std::string name, std::string display) {
+        sources_.push_back({std::move(name), std::move(display), &scene});
+        byName_[sources_[0].name] = 0;
+        // Every file is read and its includes checked before any object is made, and every file's
+        // layer names are known before the first object asks for one.
+        Gather(0, 1);
+        for (const Source& s : sources_) ReadTopLevel(s);
         world_.BeginBatch();
         try {
-            ForEachIn(scene, "objects", "objects", [&](const Json& o) { LoadObject(o, nullptr, 1); });
+            FileScope top(*this, sources_[0]);
+            SiblingNames roots;
+            LoadObjects(scene, "objects", nullptr, 1, roots, false);
             ResolveReferences();
+            CheckNamedCalls(loaded_);
         } catch (...) {
             // Nothing of a bad file stays: none of its objects has woken yet, so they go silently.
             for (auto it = roots_.rbegin(); it != roots_.rend(); ++it) world_.DiscardUnawoken(**it);
@@ -130,11 +157,125 @@ public:
     }
 
 private:
+    // A file of the scene.
+    struct Source {
+        std::string name;     // in the scene folder
+        std::string display;  // for errors
+        const Json* doc;
+        bool open = false;  // its includes are being gathered: meeting it again is a cycle
+    };
+
     struct Pending {
         std::string path;
+        const Source* file;
         std::string pointer;
         std::function<void(GameObject&)> assign;
     };
+
+    // Reports go to another file while one is in scope.
+    class FileScope {
+    public:
+        FileScope(FileLoad& load, const Source& s)
+            : load_(load), file_(load.file_), pointer_(std::move(load.pointer)) {
+            load.file_ = &s;
+            load.pointer.clear();
+        }
+        ~FileScope() {
+            load_.file_ = file_;
+            load_.pointer = std::move(pointer_);
+        }
+
+    private:
+        FileLoad& load_;
+        const Source* file_;
+        std::string pointer_;
+    };
+
+    // The names at one level of the tree. Siblings written in one file may share a name (as they
+    // always could), but an object an include brings in must not meet another of its name: two
+    // files that both make "Templates" are a mistake, not two templates roots.
+    struct SiblingNames {
+        struct Origin {
+            bool included;
+            const Source* file;
+            std::string pointer;
+        };
+        std::map<std::string, Origin> seen;
+    };
+
+    void Gather(size_t index, int depth) {
+        Source& s = sources_[index];
+        s.open = true;
+        FileScope scope(*this, s);
+        if (s.doc->is_object()) GatherList(*s.doc, "objects", depth);
+        s.open = false;
+    }
+
+    // Finds the includes of the list j[key]; what is not a list of objects is the object pass's to report.
+    void GatherList(const Json& j, const char* key, int depth) {
+        auto it = j.find(key);
+        if (it == j.end() || !it->is_array() || depth > SceneLoader::kMaxDepth) return;
+        PointerScope scope(*this, key);
+        for (size_t i = 0; i < it->size(); ++i) {
+            const Json& item = (*it)[i];
+            PointerScope at(*this, std::to_string(i));
+            if (!item.is_object()) continue;
+            if (item.contains("include"))
+                Include(item, depth);
+            else
+                GatherList(item, "children", depth + 1);
+        }
+    }
+
+    void Include(const Json& entry, int depth) {
+        if (entry.size() != 1) Fail("an include stands alone, as {\"include\": \"file.json\"}");
+        PointerScope scope(*this, "include");
+        const Json& spec = *entry.find("include");
+        if (!spec.is_string()) Fail("expected the name of a scene file to include");
+        const std::string& text = spec.get_ref<const std::string&>();
+        const std::string cannot = "cannot include '" + text + "': ";
+        if (!files_) Fail(cannot + "this scene was not read from a folder of files");
+        std::string why;
+        const std::string name = IncludedName(file_->name, text, why);
+        if (name.empty()) Fail(cannot + why);
+        if (auto known = byName_.find(name); known != byName_.end()) {
+            if (sources_[known->second].open) Fail(cannot + "it includes itself (" + Chain(name) + ")");
+            includeOf_[&entry] = known->second;
+            return;
+        }
+        if (std::string problem = files_->Problem(name); !problem.empty()) Fail(cannot + problem);
+        if (sources_.size() >= static_cast<size_t>(SceneLoader::kMaxIncludes))
+            Fail(cannot + "a scene is made of at most " + std::to_string(SceneLoader::kMaxIncludes) +
+                 " files");
+        const Json& doc = files_->Document(name);  // malformed JSON is reported in that file
+        const size_t index = sources_.size();
+        sources_.push_back({name, files_->DisplayName(name), &doc});
+        byName_[name] = index;
+        includeOf_[&entry] = index;
+        Gather(index, depth);
+    }
+
+    // The files from where `name` was first opened to where it is met again.
+    std::string Chain(const std::string& name) const {
+        std::string chain;
+        bool on = false;
+        for (const Source& s : sources_) {
+            on = on || (s.open && s.name == name);
+            if (on && s.open) chain += s.name + " -> ";
+        }
+        return chain + name;
+    }
+
+    void ReadTopLevel(const Source& s) {
+        FileScope scope(*this, s);
+        const Json& doc = *s.doc;
+        if (!doc.is_object()) Fail("a scene is a JSON object with \"layers\" and \"objects\"");
+        RequireKnownKeys(doc, {"layers", "objects"}, *this, "a scene");
+        if (auto it = doc.find("layers"); it != doc.end()) {
+            PointerScope layers(*this, "layers");
+            ReadLayers(*it);
+        }
+    }
 
     void ReadLayers(const Json& j) {
         if (!j.is_object()) Fail("expected an object of layer index to name, like {\"8\": \"Ground\"}");
@@ -171,7 +312,35 @@ private:
         Fail("bad layer: expected a layer name or an index 0 to 31");
     }
 
-    void LoadObject(const Json& j, GameObject* parent, int depth) {
+    // The objects of the list j[key] under `parent`; an include brings in its file's objects in place.
+    void LoadObjects(const Json& j, const char* key, GameObject* parent, int depth, SiblingNames& names,
+                     bool included) {
+        ForEachIn(j, key, "objects", [&](const Json& o) {
+            auto inc = includeOf_.find(&o);
+            if (inc == includeOf_.end()) {
+                GameObject& go = LoadObject(o, parent, depth);
+                PointerScope at(*this, "name");
+                NoteName(names, go.name(), included);
+                return;
+            }
+            if (++expansions_ > SceneLoader::kMaxIncludes) {
+                PointerScope at(*this, "include");
+                Fail("a scene includes files at most " + std::to_string(SceneLoader::kMaxIncludes) +
+                     " times");
+            }
+            FileScope scope(*this, sources_[inc->second]);
+            LoadObjects(*file_->doc, "objects", parent, depth, names, true);
+        });
+    }
+
+    void NoteName(SiblingNames& names, const std::string& name, bool included) {
+        auto [it, fresh] = names.seen.emplace(name, SiblingNames::Origin{included, file_, pointer});
+        if (fresh || !(included || it->second.included)) return;
+        Fail("another object at this level is named '" + name + "' too (" + it->second.file->display + ": " +
+             it->second.pointer + "); an object brought in by an include needs a name of its own");
+    }
+
+    GameObject& LoadObject(const Json& j, GameObject* parent, int depth) {
         if (depth > SceneLoader::kMaxDepth)
             Fail("objects nest deeper than " + std::to_string(SceneLoader::kMaxDepth) + " levels");
         if (!j.is_object()) Fail("expected an object with a \"name\"");
@@ -195,7 +364,9 @@ private:
         }
         LoadTransform(j, go.transform());
         ForEachIn(j, "components", "components", [&](const Json& c) { LoadComponent(c, go); });
-        ForEachIn(j, "children", "objects", [&](const Json& o) { LoadObject(o, &go, depth + 1); });
+        SiblingNames children;
+        LoadObjects(j, "children", &go, depth + 1, children, false);
+        return go;
     }
 
     void LoadTransform(const Json& j, Transform& t) {
@@ -247,6 +418,7 @@ private:
             if (!type->create) Fail("component type '" + type->name + "' cannot be made (it is abstract)");
         }
         Component& c = go.AddComponent(*type);
+        loaded_.push_back({&c, file_->display, pointer});
         if (bool enabled = true; Optional(j, "enabled", enabled)) c.SetEnabled(enabled);
         if (auto it = j.find("fields"); it != j.end()) {
             PointerScope scope(*this, "fields");
@@ -263,20 +435,28 @@ private:
     void ResolveReferences() {
         for (size_t i = 0; i < pending_.size(); ++i) {
             Pending& p = pending_[i];
+            file_ = p.file;
             pointer = p.pointer;
             PathLookup found = FindUniquePath(roots_, p.path);
             if (!found.object)
                 Fail((found.ambiguous ? "ambiguous reference: " : "dangling reference: ") + found.error);
             p.assign(*found.object);
         }
+        file_ = &sources_[0];
         pointer.clear();
     }
 
     World& world_;
-    std::string file_;
-    LayerTable layers_;  // the world's table with the file's names, put in place once the load holds
+    SceneFiles* files_;           // null for a scene given as JSON: it cannot include
+    LayerTable layers_;           // the world's table with the files' names, put in place once the load holds
+    std::deque<Source> sources_;  // the scene's own file first, then the included ones as met
+    std::map<std::string, size_t> byName_;
+    std::map<const Json*, size_t> includeOf_;  // an include entry to the file it brings in
+    const Source* file_ = nullptr;             // the file being read
+    int expansions_ = 0;
     std::vector<GameObject*> roots_;
     std::vector<Pending> pending_;
+    std::vector<LoadedComponent> loaded_;  // for the check of calls by name
 };
 
 }  // namespace
@@ -313,8 +493,14 @@ Json SceneLoader::ReadFile(const std::string& path) {
 }
 
 std::vector<GameObject*> SceneLoader::Load(World& world, const Json& scene, const std::string& fileName) {
-    FileLoad load(world, fileName);
-    return load.Run(scene);
+    FileLoad load(world, nullptr);
+    return load.Run(scene, fileName, fileName);
+}
+
+std::vector<GameObject*> SceneLoader::LoadFrom(World& world, SceneFiles& files, const std::string& name) {
+    const Json& scene = files.Document(name);
+    FileLoad load(world, &files);
+    return load.Run(scene, name, files.DisplayName(name));
 }
 
 std::vector<GameObject*> SceneLoader::LoadText(World& world, std::string_view text,
@@ -323,7 +509,9 @@ std::vector<GameObject*> SceneLoader::LoadText(World& world, std::string_view te
 }
 
 std::vector<GameObject*> SceneLoader::LoadFile(World& world, const std::string& path) {
-    return Load(world, ReadFile(path), path);
+    const auto [root, name] = SceneFolder::Split(path);
+    SceneFolder folder(root);
+    return LoadFrom(world, folder, name);
 }
 
 }  // namespace pl

@@ -77,6 +77,20 @@ void SkyClock::Start() {
     }
 }
 
+void SkyClock::ListNamedCalls(std::vector<NamedCall>& out) const {
+    for (size_t i = 0; i < bindings.size(); ++i) {
+        const SkyEventBinding& b = bindings[i];
+        NamedCall call;
+        call.what = "binding " + std::to_string(i) + " (" + std::string(EnumText(b.event)) + ")";
+        call.field = "bindings/" + std::to_string(i) + "/method";
+        call.target = b.target.get();
+        call.method = b.method;
+        call.reach = NamedCall::Reach::Every;
+        call.routineAnswers = false;  // Subscribe takes plain methods without an argument
+        out.push_back(std::move(call));
+    }
+}
+
 void SkyClock::Update() {
     if (!(date == date_) && !SetDate(date)) {
         world().log().Warning("SkyClock on '" + gameObject().path() + "': date " +

@@ -16,12 +16,13 @@
 #include <vector>
 
 #include "platform/core/component.h"
+#include "platform/core/named_call.h"
 #include "platform/sky/calendar_date.h"
 #include "platform/sky/sky_event.h"
 
 namespace pl {
 
-class SkyClock : public Component {
+class SkyClock : public Component, public NamedCallSource {
 public:
     PL_COMPONENT(SkyClock)
 
@@ -70,6 +71,7 @@ public:
     void Awake() override;
     void Start() override;
     void Update() override;
+    void ListNamedCalls(std::vector<NamedCall>& out) const override;
 
     static void Register(TypeBuilder<SkyClock>& t);
 

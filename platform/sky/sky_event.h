@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "platform/core/game_object.h"
-#include "platform/media/text_enum.h"
+#include "platform/core/text_enum.h"
 #include "platform/sky/calendar_date.h"
 
 namespace pl {

@@ -22,6 +22,12 @@ void Button::OnPress(bool pressed) {
     (pressed ? onPress : onRelease).Call();
 }
 
+void Button::ListNamedCalls(std::vector<NamedCall>& out) const {
+    onClick.ListAs("onClick", {}, out);
+    onPress.ListAs("onPress", {}, out);
+    onRelease.ListAs("onRelease", {}, out);
+}
+
 void Button::Register(TypeBuilder<Button>& t) {
     t.Field("onClick", &Button::onClick);
     t.Field("onPress", &Button::onPress);

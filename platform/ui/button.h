@@ -11,7 +11,7 @@
 
 namespace pl {
 
-class Button : public Component, public PointerHandler {
+class Button : public Component, public PointerHandler, public NamedCallSource {
 public:
     PL_COMPONENT(Button)
 
@@ -32,6 +32,7 @@ public:
     void OnClick() override { Press(); }
     bool acceptsPointer() const override { return isEnabled; }
     void OnDisable() override { pressed_ = false; }
+    void ListNamedCalls(std::vector<NamedCall>& out) const override;
 
     static void Register(TypeBuilder<Button>& t);
 

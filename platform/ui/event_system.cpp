@@ -29,7 +29,7 @@ Widget* EventSystem::WidgetAt(Vector2 p) const {
     const auto& roots = world_.roots();
     for (auto it = roots.rbegin(); it != roots.rend(); ++it) stack.push_back({&(*it)->transform(), screen});
     Widget* best = nullptr;
-    std::tuple<int, int, int> bestKey{0, 0, -1};
+    DrawOrder bestKey{0, 0, 0, -1};
     int order = 0;
     while (!stack.empty()) {
         Item item = stack.back();
@@ -41,7 +41,7 @@ Widget* EventSystem::WidgetAt(Vector2 p) const {
         Widget* w = WidgetOf(go);
         if (w && w->enabled() && !f.rect.empty() && f.rect.Contains(p) && f.clip.Contains(p) &&
             w->takesPointer()) {
-            std::tuple<int, int, int> key{f.panelDepth, w->depth, order};
+            const DrawOrder key = DrawOrderOf(f, order);
             if (!best || key > bestKey) {
                 best = w;
                 bestKey = key;

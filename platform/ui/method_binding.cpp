@@ -7,33 +7,39 @@ namespace pl {
 Component& MethodBinding::Resolve() const {
     GameObject* go = target.get();
     if (!go) throw EngineError("binding of '" + method + "' has no target object");
-    if (!component.empty()) {
-        Component* c = go->FindComponent(component);
-        if (!c) throw EngineError("binding of '" + method + "': '" + go->path() + "' has no " + component);
-        if (!c->HasMethod(method))
-            throw EngineError("binding: " + component + " on '" + go->path() + "' has no method named '" +
-                              method + "'");
-        return *c;
-    }
-    for (const auto& c : go->components())
-        if (c->HasMethod(method)) return *c;
-    throw EngineError("binding: no component on '" + go->path() + "' has a method named '" + method + "'");
+    std::string why;
+    Component* c = FindReceiver(*go, component, method, why);
+    if (!c) throw EngineError("binding: " + why);
+    return *c;
+}
+
+MethodArg MethodBinding::ArgumentFor(const MethodInfo& m, const MethodArg& eventValue) const {
+    if (m.arg == MethodInfo::ArgKind::None) return {};
+    if (!argument.empty()) return argument;
+    if (!std::holds_alternative<std::monostate>(eventValue)) return eventValue;
+    if (m.arg == MethodInfo::ArgKind::String) return std::string();
+    return {};
 }
 
 void MethodBinding::Call(const MethodArg& eventValue) const {
     if (!isSet()) return;
     Component& c = Resolve();
-    const MethodInfo* m = c.type()->FindMethod(method);
-    MethodArg arg;
-    if (m->arg != MethodInfo::ArgKind::None) {
-        if (!argument.empty())
-            arg = argument;
-        else if (!std::holds_alternative<std::monostate>(eventValue))
-            arg = eventValue;
-        else if (m->arg == MethodInfo::ArgKind::String)
-            arg = std::string();
-    }
-    c.CallMethod(method, arg);
+    c.CallMethod(method, ArgumentFor(*c.type()->FindMethod(method), eventValue));
+}
+
+void MethodBinding::ListAs(const std::string& field, const MethodArg& eventValue,
+                           std::vector<NamedCall>& out) const {
+    if (!isSet()) return;
+    NamedCall call;
+    call.what = field;
+    call.field = field + "/method";
+    call.target = target.get();
+    call.component = component;
+    call.method = method;
+    call.argument = [copy = *this, eventValue](const MethodInfo& m) {
+        return copy.ArgumentFor(m, eventValue);
+    };
+    out.push_back(std::move(call));
 }
 
 }  // namespace pl

@@ -3,8 +3,10 @@
 // component type on it (else the first component that has the method), the method, and an optional
 // argument written as text. Buttons, sliders, toggles and tween finishes call through it.
 #include <string>
+#include <vector>
 
 #include "platform/core/game_object.h"
+#include "platform/core/named_call.h"
 #include "platform/core/type_registry.h"
 
 namespace pl {
@@ -21,6 +23,12 @@ struct MethodBinding {
     // Calls the method. A method that takes an argument gets `argument` when it is written, else
     // `eventValue` (a slider's value, a toggle's state). Throws EngineError on a bad binding.
     void Call(const MethodArg& eventValue = {}) const;
+    // What Call passes to `m`: nothing when it takes nothing, else `argument` when written, else
+    // the event's value, else an empty text to a method that takes one.
+    MethodArg ArgumentFor(const MethodInfo& m, const MethodArg& eventValue) const;
+    // Adds this binding, when set, to the calls the scene loader checks. `field` is the binding's
+    // field name; `eventValue` a value of the kind the event passes (none for a press).
+    void ListAs(const std::string& field, const MethodArg& eventValue, std::vector<NamedCall>& out) const;
 
     static void Describe(RecordBuilder<MethodBinding>& r) {
         r.Field("target", &MethodBinding::target);

@@ -59,6 +59,10 @@ void Slider::FollowPointer() {
     }
 }
 
+void Slider::ListNamedCalls(std::vector<NamedCall>& out) const {
+    onChange.ListAs("onChange", value_, out);
+}
+
 void Slider::Register(TypeBuilder<Slider>& t) {
     t.Field("value", &Slider::value_);
     t.Field("foreground", &Slider::foreground);

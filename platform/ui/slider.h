@@ -13,7 +13,7 @@ class Sprite;
 
 enum class SliderDirection { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
 
-class Slider : public Component, public PointerHandler {
+class Slider : public Component, public PointerHandler, public NamedCallSource {
 public:
     PL_COMPONENT(Slider)
 
@@ -30,6 +30,7 @@ public:
     void OnPress(bool pressed) override;
     void OnDrag(Vector2 delta) override;
     bool acceptsPointer() const override { return interactive; }
+    void ListNamedCalls(std::vector<NamedCall>& out) const override;
 
     static void Register(TypeBuilder<Slider>& t);
 

@@ -25,6 +25,10 @@ void Toggle::ShowState() {
     if (Widget* w = checkmark.get()) w->SetAlpha(value_ ? 1.0f : 0.0f);
 }
 
+void Toggle::ListNamedCalls(std::vector<NamedCall>& out) const {
+    onChange.ListAs("onChange", value_, out);
+}
+
 void Toggle::Register(TypeBuilder<Toggle>& t) {
     t.Field("value", &Toggle::value_);
     t.Field("checkmark", &Toggle::checkmark);

@@ -10,7 +10,7 @@ namespace pl {
 
 class Widget;
 
-class Toggle : public Component, public PointerHandler {
+class Toggle : public Component, public PointerHandler, public NamedCallSource {
 public:
     PL_COMPONENT(Toggle)
 
@@ -24,6 +24,7 @@ public:
 
     void Awake() override { ShowState(); }
     void OnClick() override;
+    void ListNamedCalls(std::vector<NamedCall>& out) const override;
 
     static void Register(TypeBuilder<Toggle>& t);
 

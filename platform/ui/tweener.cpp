@@ -52,6 +52,11 @@ void Tweener::Update() {
     for (auto& f : callbacks) f();
 }
 
+void Tweener::ListNamedCalls(std::vector<NamedCall>& out) const {
+    for (size_t i = 0; i < onFinished.size(); ++i)
+        onFinished[i].ListAs("onFinished/" + std::to_string(i), {}, out);
+}
+
 void Tweener::Register(TypeBuilder<Tweener>& t) {
     t.Field("duration", &Tweener::duration);
     t.Field("delay", &Tweener::delay);

@@ -15,7 +15,7 @@
 
 namespace pl {
 
-class Tweener : public Component {
+class Tweener : public Component, public NamedCallSource {
 public:
     PL_COMPONENT(Tweener)
 
@@ -40,6 +40,7 @@ public:
     void AddOnFinished(std::function<void()> f) { finishedCallbacks_.push_back(std::move(f)); }
 
     void Update() override;
+    void ListNamedCalls(std::vector<NamedCall>& out) const override;
 
     static void Register(TypeBuilder<Tweener>& t);
 

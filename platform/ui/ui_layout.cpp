@@ -6,6 +6,7 @@
 
 #include "platform/core/world.h"
 #include "platform/input/input.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/panel.h"
 #include "platform/ui/widget.h"
 
@@ -49,9 +50,25 @@ Vector2 AnchorPointIn(const UiFrame& parent, const Transform& child) {
     return parent.rect.min + Mul(in, parent.rect.size());
 }
 
-UiFrame ChildFrame(const UiFrame& parent, const Transform& child) {
+namespace {
+// A canvas lays its object out on the whole screen at its own scale, wherever it sits in the tree.
+UiFrame CanvasParent(const UiFrame& parent, const Canvas& canvas) {
+    UiFrame f = ScreenFrame(canvas.gameObject().world());
+    const float k = canvas.ScaleFor(f.rect.size());
+    f.scale = {k, k};
+    f.culled = parent.culled;
+    f.canvasOrder = canvas.sortingOrder;
+    return f;
+}
+}  // namespace
+
+UiFrame ChildFrame(const UiFrame& given, const Transform& child) {
+    const Canvas* canvas = child.gameObject().GetComponent<Canvas>();
+    const UiFrame parent = canvas ? CanvasParent(given, *canvas) : given;
     UiFrame f;
+    f.canvasOrder = parent.canvasOrder;
     f.panelDepth = parent.panelDepth;
+    f.depth = parent.depth;
     f.clip = parent.clip;
     f.culled = parent.culled;
     f.origin = AnchorPointIn(parent, child) + Mul(parent.scale, Xy(child.localPosition()));
@@ -70,14 +87,19 @@ UiFrame ChildFrame(const UiFrame& parent, const Transform& child) {
     f.rect.max = f.rect.min + pixels;
     if (const auto* p = dynamic_cast<const Panel*>(w)) {
         f.panelDepth = p->depth;
+        f.depth = 0;
         if (p->clipping) f.clip = ScreenRect::Intersect(f.clip, f.rect);
+    } else {
+        // Inside a widget of some depth its children stay above it, and in their tree order.
+        f.depth = parent.depth + w->depth;
     }
     return f;
 }
 
 void PlaceAtScreenPoint(Transform& t, Vector2 screenPoint) {
     const Transform* parent = t.parent();
-    const UiFrame pf = parent ? FrameOf(*parent) : ScreenFrame(t.gameObject().world());
+    UiFrame pf = parent ? FrameOf(*parent) : ScreenFrame(t.gameObject().world());
+    if (const Canvas* canvas = t.gameObject().GetComponent<Canvas>()) pf = CanvasParent(pf, *canvas);
     const Vector2 from = AnchorPointIn(pf, t);
     Vector3 lp = t.localPosition();
     // A parent scaled to nothing leaves no place to move to.

@@ -23,6 +23,7 @@ constexpr std::array<const char*, 2> kDownKeys{"s", "down"};
 // Number keys in the order of the action buttons they tap.
 constexpr std::array<const char*, 10> kNumberKeys{"1", "2", "3", "4", "5", "6", "7", "8", "9", "0"};
 constexpr const char* kMenuKey = "escape";
+constexpr const char* kJumpKey = "space";
 
 template <size_t N>
 bool AnyHeld(const Input& in, const std::array<const char*, N>& keys) {
@@ -227,13 +228,18 @@ void DesktopControls::BeforeFrame() {
         leftUpDeferred_ = false;
     }
 
-    // Number keys and Esc act when they go down, whoever pressed them (a player or a script).
+    // Number keys, Esc and space act when they go down, whoever pressed them (a player or a script).
     std::vector<std::string> held;
     for (const char* k : kNumberKeys)
         if (in.GetKey(k)) held.emplace_back(k);
     if (in.GetKey(kMenuKey)) held.emplace_back(kMenuKey);
+    if (in.GetKey(kJumpKey)) held.emplace_back(kJumpKey);
     for (const std::string& k : held) {
         if (std::find(edgeKeys_.begin(), edgeKeys_.end(), k) != edgeKeys_.end()) continue;
+        if (k == kJumpKey) {
+            if (!layout_.jump.empty()) QueueTap(ShownButton(world_.Find(layout_.jump)));
+            continue;
+        }
         if (k == kMenuKey) {
             for (const std::string& path : layout_.menu)
                 if (GameObject* b = path.empty() ? nullptr : ShownButton(world_.Find(path))) {

@@ -2,7 +2,8 @@
 // Keyboard and mouse as a touch screen. Everything ends up in pl::Input, so the game reads a desktop
 // player exactly as it reads fingers, and scripts (which press keys into pl::Input by name) drive the
 // same mapping:
-//   - keys go into pl::Input by name ("w", "left", "escape", "1"); space also holds "Jump";
+//   - keys go into pl::Input by name ("w", "left", "escape", "1"); space also holds "Jump" and taps
+//     the layout's jump button, as a thumb on the HUD would;
 //   - W A S D or the arrows set the "Horizontal" and "Vertical" axes and drag a finger on the stick
 //     widget from its centre, as a thumb would;
 //   - the left mouse button is finger 0 (a drag in the world is a one-finger drag, a click a tap);
@@ -75,7 +76,7 @@ private:
     World& world_;
     WindowLayout layout_;
     std::vector<std::string> heldKeys_;  // keys down, for ReleaseAll
-    std::vector<std::string> edgeKeys_;  // number keys and Esc seen held at the last frame
+    std::vector<std::string> edgeKeys_;  // number keys, Esc and space seen held at the last frame
     Vector2 lastStick_;
     bool stickDown_ = false;
     Vector2 stickOrigin_, stickAt_;

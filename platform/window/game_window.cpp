@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <vector>
 
 #include "platform/window/desktop_controls.h"
@@ -36,7 +37,26 @@ int MouseButton(Uint8 sdlButton) {
 
 }  // namespace
 
+std::string GameWindow::NoDisplayReason() {
+    auto set = [](const char* name) {
+        const char* v = std::getenv(name);
+        return v && *v;
+    };
+    // A driver named by hand (offscreen, kmsdrm) needs no display; leave that to SDL.
+    if (set("SDL_VIDEODRIVER") || set("DISPLAY") || set("WAYLAND_DISPLAY")) return {};
+    return "no display: DISPLAY is not set (to play without one, run it under xvfb-run; see the README)";
+}
+
 std::unique_ptr<GameWindow> GameWindow::Open(const WindowOptions& o, std::string& error) {
+    // Probing for a display that is not there makes the system libraries print noise of their own
+    // (about XDG_RUNTIME_DIR, say); a missing display is said once, plainly.
+    if (std::string reason = NoDisplayReason(); !reason.empty()) {
+        error = reason;
+        return nullptr;
+    }
+    // With only an X display, SDL need not try Wayland first (and complain when it is not there).
+    if (!std::getenv("SDL_VIDEODRIVER") && !std::getenv("WAYLAND_DISPLAY"))
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = std::string("cannot open a window: ") + SDL_GetError();
         return nullptr;

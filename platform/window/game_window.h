@@ -22,6 +22,8 @@ class GameWindow {
 public:
     // None, with the reason, when there is no display or no OpenGL 3.3.
     static std::unique_ptr<GameWindow> Open(const WindowOptions& options, std::string& error);
+    // Why no window can open here (no display named in the environment), or empty.
+    static std::string NoDisplayReason();
     ~GameWindow();
     GameWindow(const GameWindow&) = delete;
     GameWindow& operator=(const GameWindow&) = delete;

@@ -18,6 +18,7 @@ public:
     void Upload(const MeshData& data);
     void Draw() const;
     bool empty() const { return count_ == 0; }
+    std::size_t triangles() const { return count_ / 3; }
 
 private:
     unsigned vao_ = 0, vbo_ = 0, ibo_ = 0;

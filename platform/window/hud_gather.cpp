@@ -13,6 +13,7 @@
 #include "platform/ui/slider.h"
 #include "platform/ui/sprite.h"
 #include "platform/ui/widget.h"
+#include "platform/window/caption.h"
 #include "platform/window/window_layout.h"
 
 namespace pl {
@@ -22,6 +23,12 @@ namespace {
 constexpr float kPressedShade = 0.75f;
 constexpr float kDisabledShade = 0.55f;
 const Color kMeterBacking{0, 0, 0, 0.35f};
+// A caption takes at most this much of a button's height, and of a meter's (meters are thin).
+constexpr float kButtonCaptionShare = 0.27f;
+constexpr float kMeterCaptionShare = 0.85f;
+// Light icons get dark captions, dark ones white.
+constexpr float kLightIcon = 0.6f;
+const Color kDarkCaption{0.1f, 0.1f, 0.12f, 1};
 
 // Where a ray from `c` at `degrees` (0 along +x, counter-clockwise) leaves the rectangle.
 Vector2 Edge(const ScreenRect& r, Vector2 c, float degrees) {
@@ -37,9 +44,19 @@ Vector2 Edge(const ScreenRect& r, Vector2 c, float degrees) {
 }
 
 struct Entry {
-    std::tuple<int, int, int> key;
+    DrawOrder key;
     HudItem item;
 };
+
+float Luminance(const Color& c) {
+    return 0.2126f * c.r + 0.7152f * c.g + 0.0722f * c.b;
+}
+
+bool HasLabelChild(const GameObject& go) {
+    for (const Transform* child : go.transform().children())
+        if (child->gameObject().activeSelf() && child->gameObject().GetComponent<Label>()) return true;
+    return false;
+}
 
 class Walk {
 public:
@@ -81,20 +98,26 @@ public:
     }
 
 private:
-    void Emit(const UiFrame& f, const Widget& w, HudItem item) {
+    void Emit(const UiFrame& f, HudItem item) {
         if (item.color.a <= 0.002f) return;
-        entries_.push_back({{f.panelDepth, w.depth, order_}, std::move(item)});
+        entries_.push_back({DrawOrderOf(f, order_), std::move(item)});
     }
 
     void Look(const GameObject& go, const Widget& w, const UiFrame& f, const Color& tint) {
         if (f.rect.empty()) return;
+        if (const auto* panel = dynamic_cast<const Panel*>(&w); panel && !panel->backdrop.empty()) {
+            HudItem back;
+            back.rect = f.rect;
+            back.color = tint * layout_.Swatch(panel->backdrop);
+            Emit(f, back);
+        }
         if (const auto* slider = go.GetComponent<Slider>(); slider && slider->isActiveAndEnabled()) {
             if (const Sprite* fg = slider->foreground.get(); fg && fg->isVisible()) {
                 HudItem back;
                 back.rect = fg->screenRect();
                 back.color = {kMeterBacking.r, kMeterBacking.g, kMeterBacking.b,
                               kMeterBacking.a * fg->effectiveAlpha()};
-                Emit(f, w, back);
+                Emit(f, back);
             }
         }
         if (const auto* sprite = dynamic_cast<const Sprite*>(&w)) {
@@ -107,7 +130,7 @@ private:
             item.color = tint;
             item.text = label->text;
             item.fontPixels = static_cast<float>(label->fontSize) * std::fabs(f.scale.y);
-            if (item.fontPixels >= 1) Emit(f, w, std::move(item));
+            if (item.fontPixels >= 1) Emit(f, std::move(item));
         }
     }
 
@@ -127,9 +150,29 @@ private:
             item.kind = HudItem::Kind::Polygon;
             item.polygon =
                 HudGather::FillShape(f.rect, static_cast<int>(s.fillDirection), s.fill(), s.invertFill);
-            if (item.polygon.empty()) return;
         }
-        Emit(f, s, std::move(item));
+        const Color shown = item.color;
+        // An empty meter still says what it is.
+        if (item.kind != HudItem::Kind::Polygon || !item.polygon.empty()) Emit(f, std::move(item));
+        AddCaption(go, s, f, shown);
+    }
+
+    // A sprite the window has no picture for says what it is, unless a label of its own does.
+    void AddCaption(const GameObject& go, const Sprite& s, const UiFrame& f, const Color& shown) {
+        if (s.stretch || layout_.Uncaptioned(s.spriteName) || HasLabelChild(go)) return;
+        const auto* slider = go.GetComponent<Slider>();
+        const bool meter = slider && slider->foreground.get() == &s;
+        const CaptionFit fit = Caption::Fit(Caption::Of(go.name(), s.spriteName), f.rect.size(),
+                                            meter ? kMeterCaptionShare : kButtonCaptionShare);
+        if (fit.text.empty()) return;
+        HudItem item;
+        item.kind = HudItem::Kind::Text;
+        item.rect = f.rect;
+        const Color ink = !meter && Luminance(shown) > kLightIcon ? kDarkCaption : Color::white();
+        item.color = {ink.r, ink.g, ink.b, shown.a};
+        item.text = fit.text;
+        item.fontPixels = fit.pixels;
+        Emit(f, std::move(item));
     }
 
     World& world_;

@@ -60,7 +60,7 @@ PlayStats PlayLoop::Run(const PlayLoopOptions& o, ScriptRunner* script) {
     const Clock::time_point start = Clock::now();
     Clock::time_point last = start;
     bool scripted = script != nullptr;
-    double worldTotal = 0, drawTotal = 0;
+    double worldTotal = 0, drawTotal = 0, triangles = 0, terrainTriangles = 0;
     while (true) {
         if (!window_.PollEvents(controls_)) {
             stats.closed = true;
@@ -96,6 +96,9 @@ PlayStats PlayLoop::Run(const PlayLoopOptions& o, ScriptRunner* script) {
         worldTotal += Ms(t1 - t0);
         drawTotal += Ms(t2 - t1);
         stats.worstFrameMs = std::max(stats.worstFrameMs, Ms(t2 - t0));
+        const SceneRenderer::Stats& drawn = renderers_->scene.stats();
+        terrainTriangles += static_cast<double>(drawn.terrainTriangles);
+        triangles += static_cast<double>(drawn.terrainTriangles + drawn.shapeTriangles);
         ++stats.frames;
 
         if (o.fixedFrames && o.paced) {
@@ -113,6 +116,8 @@ PlayStats PlayLoop::Run(const PlayLoopOptions& o, ScriptRunner* script) {
     if (stats.frames > 0) {
         stats.worldMs = worldTotal / static_cast<double>(stats.frames);
         stats.drawMs = drawTotal / static_cast<double>(stats.frames);
+        stats.triangles = triangles / static_cast<double>(stats.frames);
+        stats.terrainTriangles = terrainTriangles / static_cast<double>(stats.frames);
     }
     return stats;
 }

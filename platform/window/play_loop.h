@@ -35,7 +35,9 @@ struct PlayStats {
     double worldMs = 0;  // mean time of one World::Frame
     double drawMs = 0;   // mean time to gather, draw and swap one frame
     double worstFrameMs = 0;
-    bool closed = false;  // the player closed the window
+    double triangles = 0;         // mean triangles drawn a frame in the scene
+    double terrainTriangles = 0;  // of which the terrain's
+    bool closed = false;          // the player closed the window
     bool sceneFailed = false;
 };
 

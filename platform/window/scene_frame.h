@@ -14,7 +14,8 @@ namespace pl {
 
 class Terrain;
 
-enum class ShapeKind { Box, Sphere, Cylinder, Quad };
+// A shadow is a quad on the ground, dark in the middle and fading to nothing at its rim.
+enum class ShapeKind { Box, Sphere, Cylinder, Quad, Shadow };
 
 struct ShapeDraw {
     ShapeKind shape = ShapeKind::Box;

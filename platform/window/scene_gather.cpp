@@ -15,12 +15,14 @@
 #include "platform/media/renderer.h"
 #include "platform/physics/box_collider.h"
 #include "platform/physics/capsule_collider.h"
+#include "platform/physics/physics_world.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/physics/sphere_collider.h"
 #include "platform/physics/terrain.h"
 #include "platform/physics/water_volume.h"
 #include "platform/sky/sky.h"
 #include "platform/sky/sky_clock.h"
+#include "platform/window/animal_shapes.h"
 #include "platform/window/window_layout.h"
 
 namespace pl {
@@ -32,9 +34,13 @@ const Vector3 kDefaultSunDirection = Vector3{0.3f, -1.0f, 0.4f}.normalized();
 // An animal body with no bones to measure: about a fox's trunk, its underside a little off the ground.
 const Vector3 kBodyCentre{0, 0.35f, 0};
 const Vector3 kBodyHalf{0.3f, 0.25f, 0.45f};
-constexpr float kBoneRadius = 0.09f;
-constexpr float kBodyPad = 0.08f;
-constexpr float kMinBodyHalf = 0.12f;
+// Shadows: looked for from a little above the animal down to this far below, lifted off the ground
+// so they never sink into it, darkest on the ground and gone this high above it (plus the body's size).
+constexpr float kShadowProbeUp = 0.5f;
+constexpr float kShadowReach = 60;
+constexpr float kShadowLift = 0.04f;
+constexpr float kShadowAlpha = 0.6f;
+constexpr float kShadowFadeHeight = 6;
 // Water volumes without a box to span.
 constexpr float kDefaultWaterSide = 20;
 
@@ -180,21 +186,46 @@ private:
                  Mat4::TRS(own.position(), own.rotation(), own.lossyScale()) *
                      Mat4::TRS(kBodyCentre, {}, kBodyHalf),
                  color);
+            AddShadow(own, kBodyHalf.z);
             return;
         }
-        Vector3 lo = bones[0]->localPosition(), hi = lo;
-        for (const Transform* b : bones) {
-            lo = Vector3::Min(lo, b->localPosition());
-            hi = Vector3::Max(hi, b->localPosition());
+        std::vector<ShapeDraw> parts;
+        AnimalShapes::Add(*model, bones, color, parts);
+        for (const ShapeDraw& d : parts) Push(d.shape, d.model, d.color);
+        AddShadow(*model, AnimalShapes::Reach(bones));
+    }
+
+    // A soft dark disc on whatever is under the animal, lighter and wider the higher it is, so a
+    // jump reads as height and not as moving away.
+    void AddShadow(const Transform& model, float reach) {
+        auto* physics = world_.FindService<PhysicsWorld>();
+        if (!physics) return;
+        const float scale = std::max(std::fabs(model.lossyScale().x), std::fabs(model.lossyScale().z));
+        const float radius = std::max(reach * scale, 0.05f);
+        const Vector3 from = model.position() + Vector3{0, kShadowProbeUp, 0};
+        // The animal itself: the nearest object up from the model that moves as a body.
+        const Transform* body = &model;
+        for (const Transform* t = &model; t; t = t->parent())
+            if (t->gameObject().GetComponent<Rigidbody>()) {
+                body = t;
+                break;
+            }
+        for (const RaycastHit& hit :
+             physics->RaycastAll(from, Vector3::down(), kShadowReach, kDefaultRaycastLayers,
+                                 QueryTriggerInteraction::Ignore)) {
+            const GameObject* what = hit.gameObject();
+            if (!what || what->transform().IsChildOf(*body)) continue;
+            const float height = std::max(model.position().y - hit.point.y, 0.0f);
+            const float fade = Mathf::Clamp01(1 - height / (kShadowFadeHeight + radius * 4));
+            if (fade <= 0) return;
+            const Quaternion lay = Quaternion::FromToRotation(Vector3::up(), hit.normal.normalized());
+            const float side = radius * 2 * (1 + height * 0.15f);
+            f_.transparent.push_back(
+                {ShapeKind::Shadow,
+                 Mat4::TRS(hit.point + hit.normal.normalized() * kShadowLift, lay, {side, 1, side}),
+                 {0, 0, 0, kShadowAlpha * fade}});
+            return;
         }
-        Vector3 half = (hi - lo) * 0.5f + Vector3::one() * kBodyPad;
-        half = Vector3::Max(half, Vector3::one() * kMinBodyHalf);
-        const Mat4 frame = Mat4::TRS(model->position(), model->rotation(), model->lossyScale());
-        Push(ShapeKind::Sphere, frame * Mat4::TRS((lo + hi) * 0.5f, {}, half), color);
-        const Color boneColor = Rgb(color * 0.8f, color.a);
-        for (const Transform* b : bones)
-            Push(ShapeKind::Sphere, frame * Mat4::TRS(b->localPosition(), {}, Vector3::one() * kBoneRadius),
-                 boneColor);
     }
 
     void AddWater(const WaterVolume& w) {

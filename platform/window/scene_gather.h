@@ -10,9 +10,9 @@
 //   - colliders that are neither triggers nor the body of something drawn as lit shapes, coloured by
 //     the swatch of their tag, else the "Prop" swatch;
 //   - renderers in their material's colour times its main texture's swatch: on an object with a
-//     collider, that collider's shape; otherwise a body (an animal's): an ellipsoid over the bones
-//     beside the renderer (its parent's other children) with a small sphere at each bone, all in the
-//     object's world scale, or a plain ellipsoid when there are no bones;
+//     collider, that collider's shape; otherwise a body (an animal's): its parts from the bones
+//     beside the renderer (its parent's other children, see pl::AnimalShapes) in the object's world
+//     scale, or a plain ellipsoid when there are no bones, and a soft shadow on what lies under it;
 //   - particles as points scattered over their system's shape, in their start colour.
 // Objects on layers the camera's culling mask leaves out are not drawn.
 #include "platform/window/scene_frame.h"

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "platform/physics/terrain.h"
+#include "platform/window/frustum.h"
 #include "platform/window/shader_sources.h"
 #include "platform/window/terrain_mesh.h"
 #include "platform/window/vertex_layout.h"
@@ -53,6 +54,7 @@ const GpuMesh& SceneRenderer::MeshOf(ShapeKind k) const {
         case ShapeKind::Cylinder:
             return cylinder_;
         case ShapeKind::Quad:
+        case ShapeKind::Shadow:
             return quad_;
     }
     return box_;
@@ -108,6 +110,7 @@ void SceneRenderer::SetUpLit(const SceneFrame& f) {
                      : rs.fogMode == FogMode::Exponential ? 2
                                                           : 3;
     lit_.Set("uFogMode", mode);
+    lit_.Set("uSoft", 0);
     lit_.Set("uFogColor", rs.fogColor);
     lit_.Set("uFog", Vector3{rs.fogDensity, rs.fogStartDistance, rs.fogEndDistance});
 }
@@ -117,7 +120,9 @@ void SceneRenderer::DrawShapes(const std::vector<ShapeDraw>& shapes) {
         lit_.Set("uModel", s.model);
         lit_.SetNormalMatrix("uNormalMat", s.model);
         lit_.Set("uTint", s.color);
+        lit_.Set("uSoft", s.shape == ShapeKind::Shadow ? 1 : 0);
         MeshOf(s.shape).Draw();
+        stats_.shapeTriangles += static_cast<long long>(MeshOf(s.shape).triangles());
     }
 }
 
@@ -129,21 +134,46 @@ void SceneRenderer::DrawTerrains(const SceneFrame& f, const WindowLayout& layout
     lit_.Set("uModel", Mat4::Identity());
     lit_.SetNormalMatrix("uNormalMat", Mat4::Identity());
     lit_.Set("uTint", Color::white());
+    const Frustum frustum = Frustum::FromViewProjection(f.view.viewProjection());
+    const Vector3 eye = f.view.position;
+    // The ground is seen from above only; its undersides need not be drawn.
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
     for (const Ref<Terrain>& ref : f.terrains) {
         const Terrain* t = ref.get();
         if (!t) continue;
         auto it = std::find_if(terrains_.begin(), terrains_.end(),
                                [t](const TerrainCache& c) { return c.terrain == t; });
         if (it == terrains_.end()) {
-            terrains_.push_back({ref, 0, std::make_unique<GpuMesh>()});
+            terrains_.push_back({ref, 0, false, 1, {}});
             it = terrains_.end() - 1;
         }
-        if (it->version != t->version() || it->mesh->empty()) {
-            it->mesh->Upload(TerrainMesh::Build(*t, layout));
+        if (it->version != t->version() || !it->built) {
+            it->chunks.clear();
+            for (TerrainChunk& c : TerrainMesh::Build(*t, layout)) {
+                ChunkGpu g;
+                g.min = c.min;
+                g.max = c.max;
+                for (size_t lod = 0; lod < g.lods.size(); ++lod)
+                    g.lods[lod] = std::make_unique<GpuMesh>(c.lods[lod]);
+                it->chunks.push_back(std::move(g));
+            }
+            it->chunkSide =
+                it->chunks.empty() ? 1 : std::max(it->chunks[0].max.x - it->chunks[0].min.x, 1e-3f);
             it->version = t->version();
+            it->built = true;
         }
-        it->mesh->Draw();
+        for (const ChunkGpu& c : it->chunks) {
+            if (!frustum.MaySee(c.min, c.max)) continue;
+            const Vector3 nearest = Vector3::Min(Vector3::Max(eye, c.min), c.max);
+            const GpuMesh& mesh = *c.lods[static_cast<size_t>(
+                TerrainMesh::LodFor(Vector3::Distance(eye, nearest), it->chunkSide))];
+            mesh.Draw();
+            ++stats_.terrainChunks;
+            stats_.terrainTriangles += static_cast<long long>(mesh.triangles());
+        }
     }
+    glDisable(GL_CULL_FACE);
 }
 
 void SceneRenderer::DrawPoints(const SceneFrame& f, int height) {
@@ -171,6 +201,7 @@ void SceneRenderer::DrawPoints(const SceneFrame& f, int height) {
 }
 
 void SceneRenderer::Draw(const SceneFrame& f, const WindowLayout& layout, int width, int height) {
+    stats_ = {};
     glViewport(0, 0, width, height);
     glEnable(GL_PROGRAM_POINT_SIZE);
     glDisable(GL_CULL_FACE);

@@ -1,7 +1,9 @@
 #pragma once
-// Draws a SceneFrame with OpenGL 3.3: the sky gradient, the terrains (their meshes kept until the
-// terrain is rebuilt or gone), opaque shapes, then water and see-through shapes blended back to
-// front, then particles as points. Needs a current context for its whole life.
+// Draws a SceneFrame with OpenGL 3.3: the sky gradient, the terrains (their chunk meshes kept until
+// the terrain is rebuilt or gone; only chunks in the view, each at the detail its distance asks
+// for, with back faces culled), opaque shapes, then water, see-through shapes and soft shadows
+// blended back to front, then particles as points. Needs a current context for its whole life.
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -9,6 +11,7 @@
 #include "platform/window/gpu_mesh.h"
 #include "platform/window/scene_frame.h"
 #include "platform/window/shader_program.h"
+#include "platform/window/terrain_mesh.h"
 
 namespace pl {
 
@@ -23,11 +26,24 @@ public:
 
     void Draw(const SceneFrame& frame, const WindowLayout& layout, int width, int height);
 
+    struct Stats {
+        int terrainChunks = 0;  // chunks drawn in the last frame
+        long long terrainTriangles = 0;
+        long long shapeTriangles = 0;
+    };
+    const Stats& stats() const { return stats_; }
+
 private:
+    struct ChunkGpu {
+        Vector3 min, max;
+        std::array<std::unique_ptr<GpuMesh>, TerrainChunk::kLods> lods;
+    };
     struct TerrainCache {
         Ref<Terrain> terrain;
         std::uint64_t version = 0;
-        std::unique_ptr<GpuMesh> mesh;
+        bool built = false;
+        float chunkSide = 1;
+        std::vector<ChunkGpu> chunks;
     };
     void DrawSky(const SceneFrame& f);
     void SetUpLit(const SceneFrame& f);
@@ -40,6 +56,7 @@ private:
     GpuMesh box_, sphere_, cylinder_, quad_;
     std::vector<TerrainCache> terrains_;
     unsigned skyVao_ = 0, pointVao_ = 0, pointVbo_ = 0;
+    Stats stats_;
 };
 
 }  // namespace pl

@@ -2,6 +2,10 @@
 
 namespace pl::shaders {
 
+// Lit per vertex: on a software renderer the pixels are what cost, and the ground's vertices are
+// close enough together that the light between them reads the same.
+// Fog as the render settings work it out (RenderSettings::FogAmount): mode 0 off, 1 linear,
+// 2 exponential, 3 exponential squared; uFog is density, start, end.
 const char* const kLitVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
@@ -9,36 +13,6 @@ layout(location = 2) in vec4 aColor;
 uniform mat4 uModel;
 uniform mat4 uViewProj;
 uniform mat3 uNormalMat;
-out vec3 vWorld;
-out vec3 vNormal;
-out vec4 vColor;
-void main() {
-    vec4 w = uModel * vec4(aPos, 1.0);
-    vWorld = w.xyz;
-    vNormal = uNormalMat * aNormal;
-    vColor = aColor;
-    gl_Position = uViewProj * w;
-}
-)";
-
-// Fog as the render settings work it out (RenderSettings::FogAmount): mode 0 off, 1 linear,
-// 2 exponential, 3 exponential squared; uFog is density, start, end.
-const char* const kLitFragment = R"(#version 330 core
-uniform int uFogMode;
-uniform vec4 uFogColor;
-uniform vec3 uFog;
-float fogAmount(float d) {
-    if (uFogMode == 1) {
-        if (uFog.z <= uFog.y) return d >= uFog.z ? 1.0 : 0.0;
-        return clamp((d - uFog.y) / (uFog.z - uFog.y), 0.0, 1.0);
-    }
-    if (uFogMode == 2) return 1.0 - exp(-uFog.x * d);
-    if (uFogMode == 3) { float e = uFog.x * d; return 1.0 - exp(-e * e); }
-    return 0.0;
-}
-in vec3 vWorld;
-in vec3 vNormal;
-in vec4 vColor;
 uniform vec4 uTint;
 uniform vec3 uSunDir;
 uniform vec3 uSunColor;
@@ -49,20 +23,56 @@ uniform int uPointCount;
 uniform vec3 uPointPos[4];
 uniform vec3 uPointColor[4];
 uniform float uPointRange[4];
-out vec4 fragColor;
+uniform int uFogMode;
+uniform vec3 uFog;
+out vec3 vLocal;
+out vec4 vColor;
+out float vFog;
+float fogAmount(float d) {
+    if (uFogMode == 1) {
+        if (uFog.z <= uFog.y) return d >= uFog.z ? 1.0 : 0.0;
+        return clamp((d - uFog.y) / (uFog.z - uFog.y), 0.0, 1.0);
+    }
+    if (uFogMode == 2) return 1.0 - exp(-uFog.x * d);
+    if (uFogMode == 3) { float e = uFog.x * d; return 1.0 - exp(-e * e); }
+    return 0.0;
+}
 void main() {
-    vec4 base = vColor * uTint;
-    vec3 n = normalize(vNormal);
-    vec3 light = uAmbient + uSunColor * max(dot(n, -uSunDir), 0.0);
+    vec4 w = uModel * vec4(aPos, 1.0);
+    vLocal = aPos;
+    vec4 base = aColor * uTint;
+    vec3 n = normalize(uNormalMat * aNormal);
+    // The sky lights what faces up more than what faces sideways, so slopes and cliffs read even
+    // with the sun behind the camera.
+    vec3 light = uAmbient * (0.6 + 0.4 * max(n.y, 0.0)) + uSunColor * max(dot(n, -uSunDir), 0.0);
     for (int i = 0; i < uPointCount; ++i) {
-        vec3 l = uPointPos[i] - vWorld;
+        vec3 l = uPointPos[i] - w.xyz;
         float d = max(length(l), 1e-4);
         float fade = clamp(1.0 - d / max(uPointRange[i], 1e-4), 0.0, 1.0);
         light += uPointColor[i] * max(dot(n, l / d), 0.0) * fade * fade;
     }
-    vec3 c = base.rgb * light * uExposure;
-    c = mix(c, uFogColor.rgb, fogAmount(length(vWorld - uCameraPos)));
-    fragColor = vec4(c, base.a);
+    vColor = vec4(base.rgb * light * uExposure, base.a);
+    vFog = fogAmount(length(w.xyz - uCameraPos));
+    gl_Position = uViewProj * w;
+}
+)";
+
+const char* const kLitFragment = R"(#version 330 core
+in vec3 vLocal;
+in vec4 vColor;
+in float vFog;
+uniform vec4 uTint;
+uniform vec4 uFogColor;
+uniform int uSoft;
+out vec4 fragColor;
+void main() {
+    if (uSoft == 1) {
+        // A shadow: its colour as it is, densest at the centre of its unit quad, gone at the rim.
+        float r = length(vLocal.xz) * 2.0;
+        fragColor = vec4(uTint.rgb, uTint.a * (1.0 - smoothstep(0.25, 1.0, r)));
+        return;
+    }
+    fragColor = vec4(mix(vColor.rgb, uFogColor.rgb, vFog), vColor.a);
 }
 )";
 

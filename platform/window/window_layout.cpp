@@ -1,5 +1,6 @@
 #include "platform/window/window_layout.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -70,6 +71,10 @@ Color WindowLayout::Swatch(std::string_view name) const {
     return NamedColor(name);
 }
 
+bool WindowLayout::Uncaptioned(std::string_view spriteName) const {
+    return std::find(uncaptioned.begin(), uncaptioned.end(), spriteName) != uncaptioned.end();
+}
+
 WindowLayout WindowLayout::FromJson(const Json& doc, const std::string& fileName) {
     LayoutContext ctx(fileName);
     if (!doc.is_object()) ctx.Fail("expected an object");
@@ -93,6 +98,10 @@ WindowLayout WindowLayout::FromJson(const Json& doc, const std::string& fileName
             }
         } else if (key == "focus") {
             Read(doc, "focus", out.focus, ctx);
+        } else if (key == "jump") {
+            Read(doc, "jump", out.jump, ctx);
+        } else if (key == "uncaptioned") {
+            Read(doc, "uncaptioned", out.uncaptioned, ctx);
         } else if (key == "swatches") {
             PointerScope scope(ctx, key);
             if (!value.is_object()) ctx.Fail("expected an object of names to colours");

@@ -7,7 +7,11 @@
 // Read from a JSON file (assets/window.json by default):
 //   {"stick": "UI/Hud/Joystick", "stickReach": 80, "actions": "UI/Hud/Actions",
 //    "menu": ["UI/Hud/MenuButton", "UI/Menu/GameMenu/Close"],
-//    "focus": "World/SpawnPoint", "swatches": {"Grass": "#5d8a3a", "spider_coat0": [0.4, 0.3, 0.2]}}
+//    "focus": "World/SpawnPoint", "jump": "UI/Hud/Actions/Jump",
+//    "swatches": {"Grass": "#5d8a3a", "spider_coat0": [0.4, 0.3, 0.2]},
+//    "uncaptioned": ["joystick_ring", "button_cooldown"]}
+// Sprites are drawn as flat icons with a caption from their name, except those whose sprite name is
+// listed as uncaptioned (rings, overlays, backdrops: shapes that are not controls).
 // Every key may be left out; an empty or missing path turns that control off. A bad file is refused
 // with its name, the JSON pointer and the reason (pl::SceneError), never half-read.
 #include <string>
@@ -28,12 +32,15 @@ struct WindowLayout {
     // closes it); one path may stand alone.
     std::vector<std::string> menu;
     std::string focus;  // the default view looks at this object
+    std::string jump;   // the button space taps
     std::unordered_map<std::string, Color> swatches;
+    std::vector<std::string> uncaptioned;
 
     // The colour a texture or sprite name stands for: its swatch, else a muted colour of its own
     // worked out from the name (so unnamed things still differ), else white for an empty name.
     Color Swatch(std::string_view name) const;
     bool HasSwatch(std::string_view name) const { return swatches.count(std::string(name)) > 0; }
+    bool Uncaptioned(std::string_view spriteName) const;
 
     static WindowLayout Parse(std::string_view text, const std::string& fileName);
     static WindowLayout ReadFile(const std::string& path);

@@ -96,34 +96,35 @@ TEST_F(FollowCameraTest, PinchingMovesTheWantedDistance) {
         SCOPED_TRACE(c.invert ? "inverted" : "plain");
         cam.zoomInvert = c.invert;
         cam.wanted_distance = 5;
-        ASSERT_EQ(w.events().WidgetAt({800, 600}), nullptr);
-        ASSERT_EQ(w.events().WidgetAt({1400, 600}), nullptr);
-        in.TouchDown(0, {800, 600});
-        in.TouchDown(1, {1000, 600});  // 200 pixels apart
+        // Above the stick's touch area, clear of the interface at the interface's scale.
+        ASSERT_EQ(w.events().WidgetAt({800, 900}), nullptr);
+        ASSERT_EQ(w.events().WidgetAt({1400, 900}), nullptr);
+        in.TouchDown(0, {800, 900});
+        in.TouchDown(1, {1000, 900});  // 200 pixels apart
         w.Frames(1);
         EXPECT_TRUE(cam.zooming);
         EXPECT_FLOAT_EQ(cam.previous_distance, 200);
         const float yaw = cam.originRotation.x;
-        in.TouchMove(1, {1100, 600});  // 300 pixels apart
+        in.TouchMove(1, {1100, 900});  // 300 pixels apart
         w.Frames(1);
         EXPECT_NEAR(cam.wanted_distance, 5 + c.change, 1e-4f);
         EXPECT_FLOAT_EQ(cam.originRotation.x, yaw);  // a pinch never turns the camera
-        in.TouchUp(0, {800, 600});
-        in.TouchUp(1, {1100, 600});
+        in.TouchUp(0, {800, 900});
+        in.TouchUp(1, {1100, 900});
         w.Frames(2);
         EXPECT_FALSE(cam.zooming);
     }
     // The distance follows and the zoom limit holds.
     cam.zoomInvert = false;
     cam.maxDistance = 5.5f;
-    in.TouchDown(0, {800, 600});
-    in.TouchDown(1, {900, 600});
+    in.TouchDown(0, {800, 900});
+    in.TouchDown(1, {900, 900});
     w.Frames(1);
-    in.TouchMove(1, {1400, 600});
+    in.TouchMove(1, {1400, 900});
     w.Frames(1);
     EXPECT_FLOAT_EQ(cam.wanted_distance, 5.5f);
-    in.TouchUp(0, {800, 600});
-    in.TouchUp(1, {1400, 600});
+    in.TouchUp(0, {800, 900});
+    in.TouchUp(1, {1400, 900});
     w.Advance(1);
     EXPECT_NEAR(cam.distance, 5.5f, 1e-3f);
 }

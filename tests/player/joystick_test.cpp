@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "platform/input/input.h"
+#include "platform/scene/scene_loader.h"
 #include "tests/player/player_test_world.h"
 
 namespace {
@@ -135,6 +136,24 @@ TEST_F(JoystickTest, DoubleTapWithoutAReceiverLogsTheWarning) {
     EXPECT_TRUE(w.world.log().Contains(UIJoystick::kNoReceiverWarning));
     EXPECT_EQ(stick.tapCount, 0);  // left as the release set it
     Release();
+}
+
+TEST_F(JoystickTest, ASceneDoubleTapNamingAMethodTheReceiverLacksFailsTheLoad) {
+    w.world.types().Add<TapReceiver>();
+    auto scene = [](const std::string& method) {
+        return R"({"objects": [{"name": "Stick", "components": [{"type": "UIJoystick", "fields": {
+                     "doubleTapMessageTarget": "Receiver", "doubleTabMethodeName": ")" +
+               method + R"("}}]}, {"name": "Receiver", "components": [{"type": "TapReceiver"}]}]})";
+    };
+    try {
+        pl::SceneLoader::LoadText(w.world, scene("DoubleTaped"), "stick.json");
+        ADD_FAILURE() << "loaded";
+    } catch (const pl::SceneError& e) {
+        EXPECT_EQ(e.pointer(), "/objects/0/components/0/fields/doubleTabMethodeName");
+        EXPECT_EQ(e.reason(), "double tap: no component on 'Receiver' has a method named 'DoubleTaped'");
+    }
+    EXPECT_EQ(w.world.Find("Stick"), nullptr);
+    EXPECT_EQ(pl::SceneLoader::LoadText(w.world, scene("DoubleTapped"), "stick.json").size(), 2u);
 }
 
 TEST_F(JoystickTest, IdleJoystickFadesAndComesBackOnPress) {

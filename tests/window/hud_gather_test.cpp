@@ -4,7 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/ui/label.h"
+#include "platform/ui/panel.h"
+#include "platform/ui/slider.h"
 #include "platform/ui/sprite.h"
+#include "platform/window/caption.h"
 #include "tests/window/window_test_world.h"
 
 namespace {
@@ -121,6 +125,74 @@ TEST_F(HudGatherTest, PressedButtonsDarkenAndCulledWidgetsVanish) {
     w.Get<pl::Widget>("UI/Hud/Meters").SetCulled(false);
     w.Get<pl::Sprite>("UI/Hud/Meters/Health").SetAlpha(0);
     EXPECT_EQ(Find(Gather(), RectOf("UI/Hud/Meters/Health"), HudItem::Kind::Polygon), nullptr);
+}
+
+const HudItem* Caption(const std::vector<HudItem>& items, const pl::ScreenRect& r) {
+    for (const HudItem& i : items)
+        if (i.kind == HudItem::Kind::Text && i.rect.min == r.min && i.rect.max == r.max) return &i;
+    return nullptr;
+}
+
+TEST_F(HudGatherTest, SpritesSayWhatTheyAreUnlessALabelOfTheirOwnDoes) {
+    // A pale button of our own, and a label on the second button.
+    auto& pale = w.world.CreateObject("PaleButton", &w.Object("UI/Hud"));
+    auto& paleSprite = pale.AddComponent<pl::Sprite>();
+    paleSprite.spriteName = "button_pale";
+    paleSprite.size = {120, 60};
+    auto& label = w.world.CreateObject("Label", &w.Object("UI/Hud/Actions/Second"));
+    label.AddComponent<pl::Label>().text = "2nd";
+    const auto items = Gather();
+
+    struct Case {
+        const char* path;
+        const char* caption;  // none: no caption
+        bool dark;
+    };
+    const Case cases[] = {
+        {"UI/Hud/Actions/First", "First", false},      {"UI/Hud/MenuButton", "Menu", false},
+        {"UI/Hud/Meters/Health", "Health", false},     {"UI/Hud/PaleButton", "Pale", true},
+        {"UI/Hud/Actions/Second", nullptr, false},     {"UI/Hud/Joystick/Ring", nullptr, false},
+        {"UI/Hud/Joystick/Ring/Knob", nullptr, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        const pl::ScreenRect r = RectOf(c.path);
+        const HudItem* caption = Caption(items, r);
+        if (!c.caption) {
+            EXPECT_EQ(caption, nullptr);
+            continue;
+        }
+        ASSERT_NE(caption, nullptr);
+        EXPECT_EQ(caption->text, c.caption);
+        EXPECT_GE(caption->fontPixels, pl::Caption::kMinPixels);
+        EXPECT_EQ(caption->color.r < 0.5f, c.dark);
+        // Drawn over its icon, not under it.
+        const HudItem* icon = Find(items, r, HudItem::Kind::Quad);
+        if (!icon) icon = Find(items, r, HudItem::Kind::Polygon);
+        ASSERT_NE(icon, nullptr);
+        EXPECT_LT(icon, caption);
+    }
+    // The label is drawn where its button is.
+    bool second = false;
+    for (const HudItem& i : items) second = second || (i.kind == HudItem::Kind::Text && i.text == "2nd");
+    EXPECT_TRUE(second);
+    // An empty meter still says what it is.
+    w.Get<pl::Slider>("UI/Hud/Meters/Health").SetValue(0);
+    w.Frames(1);
+    EXPECT_NE(Caption(Gather(), RectOf("UI/Hud/Meters/Health")), nullptr);
+}
+
+TEST_F(HudGatherTest, APanelWithABackdropDrawsItUnderItsChildren) {
+    EXPECT_EQ(Find(Gather(), RectOf("UI/Hud"), HudItem::Kind::Quad), nullptr);
+    auto& panel = w.Get<pl::Panel>("UI/Hud");
+    panel.backdrop = "menu_backdrop";
+    panel.SetAlpha(0.5f);
+    const auto items = Gather();
+    const HudItem* back = Find(items, RectOf("UI/Hud"), HudItem::Kind::Quad);
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back, &items.front());
+    EXPECT_NEAR(back->color.b, 0.2f, 1e-3f);
+    EXPECT_NEAR(back->color.a, 0.4f, 1e-3f);  // its own alpha times the panel's
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "platform/media/camera.h"
 #include "platform/media/media_world.h"
 #include "tests/window/window_test_world.h"
@@ -82,18 +84,35 @@ TEST_F(SceneGatherTest, ShapesComeInTheirColoursAndPlaces) {
 
     // The trigger is invisible; the critter is its body and bones, not its capsule.
     EXPECT_EQ(ShapeAt(f.opaque, ShapeKind::Sphere, Position("World/Trigger"), 0.5f), nullptr);
-    EXPECT_EQ(ShapeAt(f.opaque, ShapeKind::Cylinder, Position("World/Critter"), 1.5f), nullptr);
+    EXPECT_EQ(ShapeAt(f.opaque, ShapeKind::Cylinder, Position("World/Critter"), 0.3f), nullptr);
     const pl::Color coat = w.layout.Swatch("critter_coat");
-    const ShapeDraw* head = ShapeAt(f.opaque, ShapeKind::Sphere, Position("World/Critter/Model/Head"));
+    const pl::Vector3 headAt = Position("World/Critter/Model/Head"),
+                      tailAt = Position("World/Critter/Model/Tail");
+    const ShapeDraw* head = ShapeAt(f.opaque, ShapeKind::Sphere, headAt);
     ASSERT_NE(head, nullptr);
-    EXPECT_NEAR(head->model.at(0, 0), 0.09f * 2, 1e-4f);  // in the model's scale
-    EXPECT_NEAR(head->color.b, coat.b * 0.8f, 1e-3f);
-    const pl::Vector3 mid =
-        (Position("World/Critter/Model/Head") + Position("World/Critter/Model/Tail")) * 0.5f;
-    const ShapeDraw* body = ShapeAt(f.opaque, ShapeKind::Sphere, mid);
+    ExpectColor(head->color, coat);
+    const ShapeDraw* body = ShapeAt(f.opaque, ShapeKind::Sphere, (headAt + tailAt) * 0.5f);
     ASSERT_NE(body, nullptr);
     ExpectColor(body->color, coat);
     EXPECT_GT(body->model.at(2, 2), body->model.at(0, 0));  // long along its head-to-tail line
+    // In the model's scale (2): the body is longer than the head is wide, the head wider than an eye.
+    EXPECT_GT(body->model.at(2, 2), 2 * head->model.at(0, 0));
+    // The eyes: a light pair on the front of the head, one each side, so the facing shows.
+    int eyes = 0;
+    for (const ShapeDraw& s : f.opaque) {
+        const pl::Vector3 at = Translation(s.model);
+        if (s.color.r > 0.9f && s.color.g > 0.8f && pl::Vector3::Distance(at, headAt) < 0.5f) {
+            ++eyes;
+            EXPECT_GT(at.z, headAt.z);  // the critter faces +z
+            EXPECT_LT(s.model.at(0, 0), head->model.at(0, 0));
+        }
+    }
+    EXPECT_EQ(eyes, 2);
+    // The tail reaches back from where it joins.
+    bool tail = false;
+    for (const ShapeDraw& s : f.opaque)
+        tail = tail || (s.shape == ShapeKind::Cylinder && Translation(s.model).z < tailAt.z - 0.1f);
+    EXPECT_TRUE(tail);
 
     ASSERT_FALSE(f.points.empty());
     for (const pl::PointDraw& p : f.points) {
@@ -129,6 +148,45 @@ TEST_F(SceneGatherTest, SkyFogCullingAndTheDefaultView) {
     const pl::Vector3 focus = f.view.WorldToPixel(Position("World/SpawnPoint"), 640, 360);
     EXPECT_NEAR(focus.x, 320, 0.5f);
     EXPECT_NEAR(focus.y, 180, 0.5f);
+}
+
+}  // namespace
+
+namespace {
+
+const ShapeDraw* ShadowUnder(const pl::SceneFrame& f, pl::Vector3 at) {
+    for (const ShapeDraw& s : f.transparent)
+        if (s.shape == ShapeKind::Shadow && std::fabs(Translation(s.model).x - at.x) < 0.01f &&
+            std::fabs(Translation(s.model).z - at.z) < 0.01f)
+            return &s;
+    return nullptr;
+}
+
+TEST_F(SceneGatherTest, AnAnimalCastsASoftShadowThatFadesWithHeight) {
+    pl::GameObject& critter = w.Object("World/Critter");
+    const pl::Vector3 at = Position("World/Critter/Model");
+    const ShapeDraw* low = ShadowUnder(Gather(), at);
+    ASSERT_NE(low, nullptr);
+    // On the ground under it (the fixture's grass is flat at 0), just above it, dark and see-through.
+    const float ground = Translation(low->model).y;
+    EXPECT_GT(ground, 0);
+    EXPECT_LT(ground, 0.1f);
+    EXPECT_GT(low->color.a, 0.3f);
+    EXPECT_LT(low->color.r + low->color.g + low->color.b, 0.1f);
+    const float lowAlpha = low->color.a, lowSide = low->model.at(0, 0);
+
+    // Lifted 3 m: the same place on the ground, fainter and wider.
+    critter.transform().SetPosition(critter.transform().position() + pl::Vector3{0, 3, 0});
+    const pl::SceneFrame lifted = Gather();
+    const ShapeDraw* high = ShadowUnder(lifted, Position("World/Critter/Model"));
+    ASSERT_NE(high, nullptr);
+    EXPECT_NEAR(Translation(high->model).y, ground, 0.01f);
+    EXPECT_LT(high->color.a, lowAlpha);
+    EXPECT_GT(high->model.at(0, 0), lowSide);
+
+    // Far above, none.
+    critter.transform().SetPosition(critter.transform().position() + pl::Vector3{0, 40, 0});
+    EXPECT_EQ(ShadowUnder(Gather(), Position("World/Critter/Model")), nullptr);
 }
 
 }  // namespace

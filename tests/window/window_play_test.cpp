@@ -5,6 +5,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <sstream>
 
@@ -35,6 +36,15 @@ bool Skyish(pl::Rgb c) {
     return c.b > c.r + 30 && c.b >= c.g;
 }
 
+template <class Pred>
+int CountIn(const pl::Image& img, const pl::ScreenRect& r, Pred pred) {
+    int n = 0;
+    for (int y = static_cast<int>(r.min.y) + 1; y < static_cast<int>(r.max.y) - 1; ++y)
+        for (int x = static_cast<int>(r.min.x) + 1; x < static_cast<int>(r.max.x) - 1; ++x)
+            n += pred(img.AtFromBottom(x, y));
+    return n;
+}
+
 struct WindowPlayTest : ::testing::Test {
     pl_test::TempDir dir;
 
@@ -59,6 +69,19 @@ struct WindowPlayTest : ::testing::Test {
         EXPECT_EQ(status, 0) << e.str();
         return status;
     }
+    // `packlife play` on the default world from a fresh save, with a look at the last frame.
+    int PlayDefault(std::vector<std::string> args, const std::string& name, const PlayInspector& inspect) {
+        for (const std::string& a :
+             {std::string("--screenshot"), dir.File(name + ".png"), std::string("--store"),
+              dir.File(name + ".db"), std::string("--seed"), std::string("5"), std::string("--quiet")})
+            args.push_back(a);
+        PlayOptions o;
+        EXPECT_FALSE(ParsePlayOptions(args, o));
+        std::ostringstream out, err;
+        const int status = PlaySession(o, out, err, inspect);
+        EXPECT_EQ(status, 0) << err.str();
+        return status;
+    }
     pl::Image Read(const std::string& path) {
         pl::Image img;
         std::string error;
@@ -77,7 +100,6 @@ TEST_F(WindowPlayTest, AScreenshotShowsSkyGroundTheBeaconAndTheHud) {
 
     // Where the headless world puts things on the same screen.
     windowtest::WindowWorld w;
-    auto centre = [&](const std::string& path) { return w.Get<pl::Widget>(path).screenRect().center(); };
     auto at = [&img](pl::Vector2 p) {
         return img.AtFromBottom(static_cast<int>(p.x), static_cast<int>(p.y));
     };
@@ -95,8 +117,13 @@ TEST_F(WindowPlayTest, AScreenshotShowsSkyGroundTheBeaconAndTheHud) {
     EXPECT_TRUE(Reddish(full));
     EXPECT_FALSE(Reddish(empty));
     EXPECT_LT(Brightness(empty), Brightness(img.AtFromBottom(200, 355)));
-    // The action buttons in their swatches; the hidden one's place shows the ground.
-    const pl::Rgb first = at(centre("UI/Hud/Actions/First")), second = at(centre("UI/Hud/Actions/Second"));
+    // The action buttons in their swatches (above their captions); the hidden one's place shows the
+    // ground.
+    auto top = [&](const std::string& path) {
+        return w.Get<pl::Widget>(path).screenRect().max -
+               pl::Vector2{w.Get<pl::Widget>(path).screenRect().size().x * 0.5f, 4};
+    };
+    const pl::Rgb first = at(top("UI/Hud/Actions/First")), second = at(top("UI/Hud/Actions/Second"));
     EXPECT_GT(first.r, first.b + 60);
     EXPECT_GT(second.b, second.r + 60);
     // The label's white text somewhere in its box.
@@ -170,42 +197,141 @@ TEST_F(WindowPlayTest, TheWindowsEventsReachTheInputInItsPixels) {
     EXPECT_FALSE(window->PollEvents(controls));
 }
 
-TEST_F(WindowPlayTest, TheDefaultWorldShowsSkyGroundThePlayersBodyAndTheMeter) {
-    PlayOptions o;
-    ASSERT_FALSE(ParsePlayOptions({"--seconds", "1.5", "--screenshot", dir.File("world.png"), "--store",
-                                   dir.File("world.db"), "--seed", "5", "--quiet"},
-                                  o));
+TEST_F(WindowPlayTest, TheDefaultWorldShowsSkyGroundTheAnimalItsShadowAndCaptionedControls) {
     bool looked = false;
-    std::ostringstream out, err;
-    const int status = PlaySession(o, out, err, [&](pl::World& world, const pl::Image& img) {
-        looked = true;
-        const float w = static_cast<float>(img.width()), h = static_cast<float>(img.height());
-        int sky = 0, ground = 0;
-        for (int x = 0; x < img.width(); x += 16) {
-            sky += Skyish(img.At(x, 2));
-            ground += Greenish(img.AtFromBottom(x, static_cast<int>(h * 0.03f)));
-        }
-        EXPECT_GT(sky, img.width() / 16 / 2);
-        EXPECT_GT(ground, img.width() / 16 / 3);
+    const int status =
+        PlayDefault({"--seconds", "1.5"}, "world", [&](pl::World& world, const pl::Image& img) {
+            looked = true;
+            const float w = static_cast<float>(img.width()), h = static_cast<float>(img.height());
+            int sky = 0, ground = 0;
+            for (int x = 0; x < img.width(); x += 16) {
+                sky += Skyish(img.At(x, 2));
+                ground += Greenish(img.AtFromBottom(x, static_cast<int>(h * 0.03f)));
+            }
+            EXPECT_GT(sky, img.width() / 16 / 2);
+            EXPECT_GT(ground, img.width() / 16 / 3);
 
-        // The spider's body, where the camera sees it, in its coat's brown and not the grass's green.
-        pl::Camera* cam = pl::Camera::main(world);
-        ASSERT_NE(cam, nullptr);
-        const pl::GameObject* model = world.Find("Player/ModelHolder/WolfSpider");
-        ASSERT_NE(model, nullptr);
-        const pl::Vector3 body = cam->WorldToScreenPoint(model->transform().TransformPoint({0, 0.27f, 0}));
-        ASSERT_GT(body.z, 0);
-        ASSERT_TRUE(body.x > 0 && body.x < w && body.y > 0 && body.y < h);
-        const pl::Rgb c = img.AtFromBottom(static_cast<int>(body.x), static_cast<int>(body.y));
-        EXPECT_GT(c.r, c.g) << int(c.r) << "," << int(c.g) << "," << int(c.b);
+            // The spider's body, where the camera sees it, in its coat's brown and not the grass's green.
+            pl::Camera* cam = pl::Camera::main(world);
+            ASSERT_NE(cam, nullptr);
+            const pl::GameObject* model = world.Find("Player/ModelHolder/WolfSpider");
+            ASSERT_NE(model, nullptr);
+            const pl::Transform& t = model->transform();
+            const pl::Vector3 body = cam->WorldToScreenPoint(t.TransformPoint({0, 0.3f, 0}));
+            ASSERT_GT(body.z, 0);
+            ASSERT_TRUE(body.x > 0 && body.x < w && body.y > 0 && body.y < h);
+            const pl::Rgb c = img.AtFromBottom(static_cast<int>(body.x), static_cast<int>(body.y));
+            EXPECT_GT(c.r, c.g) << int(c.r) << "," << int(c.g) << "," << int(c.b);
 
-        const pl::GameObject* meter = world.Find("UI/Hud/Meters/Health");
-        ASSERT_NE(meter, nullptr);
-        const pl::ScreenRect r = meter->GetComponent<pl::Widget>()->screenRect();
-        EXPECT_TRUE(Reddish(img.AtFromBottom(static_cast<int>(r.min.x + 5), static_cast<int>(r.center().y))));
-    });
-    EXPECT_EQ(status, 0) << err.str();
+            // Its shadow: the grass round its feet is darker than the grass further out (what its body
+            // and legs cover is brown, not grass, and left out).
+            auto grassAt = [&](float x, float z, int& brightness) {
+                const pl::Vector3 s = cam->WorldToScreenPoint(t.position() + pl::Vector3{x, 0, z});
+                if (s.z <= 0 || s.x < 0 || s.y < 0 || s.x >= w || s.y >= h) return false;
+                const pl::Rgb p = img.AtFromBottom(static_cast<int>(s.x), static_cast<int>(s.y));
+                brightness = Brightness(p);
+                return p.g > p.r && p.g > p.b;
+            };
+            int far = 0, farCount = 0;
+            for (float a = 0; a < 6.28f; a += 0.3f) {
+                int b = 0;
+                if (grassAt(std::cos(a) * 2.5f, std::sin(a) * 2.5f, b)) far += b, ++farCount;
+            }
+            ASSERT_GT(farCount, 5);
+            int near = 0, darker = 0;
+            for (float x = -0.5f; x <= 0.5f; x += 0.05f)
+                for (float z = -0.5f; z <= 0.5f; z += 0.05f) {
+                    int b = 0;
+                    if (x * x + z * z > 0.25f || !grassAt(x, z, b)) continue;
+                    ++near;
+                    darker += b * 10 < far / farCount * 8;
+                }
+            EXPECT_GT(near, 5);
+            EXPECT_GT(darker * 2, near) << darker << " of " << near;
+
+            // The meter shows its fill, and the Jump button its white caption inside it.
+            const pl::ScreenRect meter =
+                world.Find("UI/Hud/Meters/Health")->GetComponent<pl::Widget>()->screenRect();
+            EXPECT_TRUE(Reddish(
+                img.AtFromBottom(static_cast<int>(meter.min.x + 5), static_cast<int>(meter.center().y))));
+            const pl::ScreenRect jump =
+                world.Find("UI/Hud/Actions/Jump")->GetComponent<pl::Widget>()->screenRect();
+            EXPECT_GT(CountIn(img, jump, [](pl::Rgb p) { return p.r > 220 && p.g > 220 && p.b > 220; }), 30);
+            EXPECT_GT(CountIn(img, jump, [](pl::Rgb p) { return p.b > p.r + 60; }),
+                      2000);  // its blue round it
+        });
+    EXPECT_EQ(status, 0);
     EXPECT_TRUE(looked);
+}
+
+TEST_F(WindowPlayTest, TheGameMenuReadsAsAPageOverTheWorld) {
+    const std::string esc =
+        Script("menu.txt", "wait 1\nkey down escape\nframes 2\nkey up escape\nframes 20\n");
+    bool looked = false;
+    const int status = PlayDefault({"--script", esc}, "menu", [&](pl::World& world, const pl::Image& img) {
+        looked = true;
+        ASSERT_TRUE(world.Find("UI/Menu/GameMenu")->activeInHierarchy());
+        ASSERT_TRUE(world.Find("UI/Menu/Attributes")->activeInHierarchy());
+        // Where the first page leaves room, the backdrop: dark and greyish blue, not grass or sky.
+        const int h = img.height();
+        for (float x : {0.08f, 0.3f}) {
+            const pl::Rgb p = img.AtFromBottom(static_cast<int>(x * static_cast<float>(img.width())), h / 2);
+            EXPECT_LT(Brightness(p), 200) << int(p.r) << "," << int(p.g) << "," << int(p.b);
+            EXPECT_GE(p.b + 10, p.r);
+            EXPECT_FALSE(Greenish(p));
+        }
+        // The page's own controls are drawn over it: the close button in its red.
+        const pl::ScreenRect close =
+            world.Find("UI/Menu/GameMenu/Close")->GetComponent<pl::Widget>()->screenRect();
+        EXPECT_TRUE(
+            Reddish(img.AtFromBottom(static_cast<int>(close.min.x + 3), static_cast<int>(close.min.y + 3))));
+    });
+    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(looked);
+}
+
+TEST_F(WindowPlayTest, TheHudKeepsItsCornersAtEverySize) {
+    struct Size {
+        const char* w;
+        const char* h;
+    };
+    for (const Size& size : {Size{"800", "600"}, Size{"1920", "1080"}}) {
+        SCOPED_TRACE(size.w);
+        bool looked = false;
+        const int status = PlayDefault(
+            {"--seconds", "0.5", "--width", size.w, "--height", size.h}, std::string("size") + size.w,
+            [&](pl::World& world, const pl::Image& img) {
+                looked = true;
+                ASSERT_EQ(img.width(), std::stoi(size.w));
+                auto rect = [&](const char* path) {
+                    return world.Find(path)->GetComponent<pl::Widget>()->screenRect();
+                };
+                auto at = [&](float x, float y) {
+                    return img.AtFromBottom(static_cast<int>(x), static_cast<int>(y));
+                };
+                // The health meter's top-left corner and the attack button's bottom-right one, in their
+                // colours, near the screen's own corners.
+                const pl::ScreenRect health = rect("UI/Hud/Meters/Health"),
+                                     attack = rect("UI/Hud/Actions/Attack");
+                EXPECT_TRUE(Reddish(at(health.min.x + 2, health.max.y - 2)));
+                EXPECT_TRUE(Reddish(at(attack.max.x - 2, attack.min.y + 2)));
+                const float wide = static_cast<float>(img.width()), high = static_cast<float>(img.height());
+                EXPECT_LT(health.min.x, wide * 0.02f);
+                EXPECT_GT(health.max.y, high * 0.9f);
+                EXPECT_GT(attack.max.x, wide * 0.9f);
+                EXPECT_LT(attack.min.y, high * 0.15f);
+                // Nothing of the HUD runs into anything else.
+                const char* const paths[] = {"UI/Hud/Joystick",   "UI/Hud/Actions", "UI/Hud/Meters",
+                                             "UI/Hud/MenuButton", "UI/Hud/Clock",   "UI/Hud/BossPowers",
+                                             "UI/Hud/Treats"};
+                for (size_t a = 0; a < std::size(paths); ++a)
+                    for (size_t b = a + 1; b < std::size(paths); ++b)
+                        EXPECT_TRUE(pl::ScreenRect::Intersect(rect(paths[a]), rect(paths[b])).empty())
+                            << paths[a] << " " << paths[b];
+            });
+        EXPECT_EQ(status, 0);
+        EXPECT_TRUE(looked);
+    }
 }
 
 TEST_F(WindowPlayTest, BadFlagsAndAMissingLayoutAreRefused) {

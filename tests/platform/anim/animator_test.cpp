@@ -38,7 +38,7 @@ constexpr const char* kWolfScene = R"({"objects": [
       "states": [
         {"name": "Idle", "length": 2, "loop": true, "events": [{"time": 0.5, "function": "Footstep"}]},
         {"name": "Jump", "length": 1, "loop": false, "events": [{"time": 0.9, "function": "Landed", "parameter": "3"}]},
-        {"name": "Walk", "length": 1, "events": [{"time": 0.25, "function": "Howl"}]},
+        {"name": "Walk", "length": 1},
         {"name": "Fight Idle", "length": 1}],
       "transitions": [
         {"from": "Any State", "to": "Jump", "conditions": [{"parameter": "jump", "mode": "if"}], "duration": 0},
@@ -182,7 +182,10 @@ TEST_F(AnimatorTest, ClipEventsCallMethodsByNameOnTheAnimalsComponents) {
     tw.Advance(0.95f);
     EXPECT_EQ(sounds->heard, std::vector<std::string>{"landed 3"});
 
-    // An event no component answers is logged by the clip, not thrown into the frame.
+    // An event no component answers is logged by the clip, not thrown into the frame. (The load
+    // refuses such a name, so it comes in after.)
+    for (auto& state : anim->controller->states)
+        if (state.name == "Walk") state.events.push_back({0.25f, "Howl", ""});
     anim->SetFloat("moveSpeed", 1);
     anim->Play("Walk");
     tw.Advance(0.3f);

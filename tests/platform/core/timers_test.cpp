@@ -1,7 +1,9 @@
 // Delayed and repeating calls by name, on scaled time.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/support/test_world.h"
@@ -139,14 +141,26 @@ TEST_F(TimerTest, TimersKeepRunningWhileDisabledOrInactiveAndDieWithTheComponent
     EXPECT_FALSE(fresh.IsInvoking("B"));
 }
 
-TEST_F(TimerTest, UnknownMethodNameFailsClearly) {
+TEST_F(TimerTest, ANameTheTypeLacksFailsEveryCallByNameClearly) {
     auto& c = Make();
-    try {
-        c.Invoke("Nope", 1.0f);
-        FAIL() << "expected an error";
-    } catch (const pl::EngineError& e) {
-        EXPECT_NE(std::string(e.what()).find("Nope"), std::string::npos);
+    c.Invoke("A", 1.0f);
+    const std::vector<std::pair<const char*, std::function<void()>>> calls = {
+        {"Invoke", [&] { c.Invoke("Nope", 1.0f); }},
+        {"InvokeRepeating", [&] { c.InvokeRepeating("Nope", 1.0f, 1.0f); }},
+        {"CancelInvoke", [&] { c.CancelInvoke("Nope"); }},
+        {"IsInvoking", [&] { (void)c.IsInvoking("Nope"); }},
+    };
+    for (const auto& [what, call] : calls) {
+        try {
+            call();
+            ADD_FAILURE() << what << " accepted a name the type lacks";
+        } catch (const pl::EngineError& e) {
+            EXPECT_EQ(std::string(e.what()),
+                      std::string(what) + ": Caller on 'caller' has no method named 'Nope'");
+        }
     }
+    // The pending call is untouched by the refused ones.
+    EXPECT_TRUE(c.IsInvoking("A"));
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
-// The default world's ground: the terrain, lake and cliffs of assets/scenes/world.json, loaded on
-// their own (the rest of the world needs the game's types) with the file's layer names, and the
-// spawn point and dens that stand on them.
+// The default world's ground: the terrain, lake and cliffs of assets/scenes/world/ground.json,
+// loaded on their own (the rest of the world needs the game's types) with the world's layer names,
+// and the spawn point and dens that stand on them.
 #include <gtest/gtest.h>
 
 #include "platform/physics/water_volume.h"
@@ -12,16 +12,18 @@ namespace {
 using pl::Vector3;
 
 struct WorldGroundTest : physics_test::PhysicsScene {
-    pl::Json file;
+    pl::Json file, groundFile;
     pl::Terrain* terrain = nullptr;
 
     // Where the file puts an object (a child of World, or one level further down), as a world position.
     std::vector<std::pair<std::string, Vector3>> spots;
 
     void SetUp() override {
-        file = pl::SceneLoader::ReadFile(std::string(PACKLIFE_ASSETS_DIR) + "/scenes/world.json");
+        const std::string scenes = std::string(PACKLIFE_ASSETS_DIR) + "/scenes/";
+        file = pl::SceneLoader::ReadFile(scenes + "world.json");
+        groundFile = pl::SceneLoader::ReadFile(scenes + "world/ground.json");
         const pl::Json* worldRoot = nullptr;
-        for (const auto& o : file["objects"])
+        for (const auto& o : groundFile["objects"])
             if (o["name"] == "World") worldRoot = &o;
         ASSERT_NE(worldRoot, nullptr);
         auto at = [](const pl::Json& o) {

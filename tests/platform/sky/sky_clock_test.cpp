@@ -330,7 +330,19 @@ TEST_F(SkyClockSceneTest, SceneBindingsCallTheirMethodsByName) {
 
 TEST_F(SkyClockSceneTest, BadBindingsAreClearErrors) {
     EXPECT_THROW(pl::SceneLoader::LoadText(tw.world, Scene("noon", "CountHour"), "sky.json"), pl::SceneError);
-    pl::SceneLoader::LoadText(tw.world, Scene("hour", "Nope"), "sky.json");
+    try {
+        pl::SceneLoader::LoadText(tw.world, Scene("hour", "Nope"), "sky.json");
+        ADD_FAILURE() << "loaded";
+    } catch (const pl::SceneError& e) {
+        EXPECT_EQ(e.pointer(), "/objects/1/components/0/fields/bindings/0/method");
+        EXPECT_EQ(e.reason(), "binding 0 (hour): no component on 'Manager' has a method named 'Nope'");
+    }
+    EXPECT_EQ(tw.world.Find("Sky"), nullptr);
+    // Bindings set up from code are checked when the clock starts.
+    pl::GameObject& manager = tw.world.CreateObject("Manager");
+    manager.AddComponent<SkyCounter>();
+    auto& clock = tw.world.CreateObject("Sky").AddComponent<pl::SkyClock>();
+    clock.bindings.push_back({pl::SkyEvent::Hour, &manager, "Nope"});
     EXPECT_THROW(tw.Frames(1), pl::EngineError);
 }
 

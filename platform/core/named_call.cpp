@@ -1,0 +1,25 @@
+#include "platform/core/named_call.h"
+
+#include "platform/core/game_object.h"
+
+namespace pl {
+
+Component* FindReceiver(const GameObject& target, std::string_view component, const std::string& method,
+                        std::string& why) {
+    if (!component.empty()) {
+        Component* c = target.FindComponent(component);
+        if (!c)
+            why = "'" + target.path() + "' has no " + std::string(component);
+        else if (!c->HasMethod(method))
+            why = std::string(component) + " on '" + target.path() + "' has no method named '" + method + "'";
+        else
+            return c;
+        return nullptr;
+    }
+    for (const auto& c : target.components())
+        if (c->HasMethod(method)) return c.get();
+    why = "no component on '" + target.path() + "' has a method named '" + method + "'";
+    return nullptr;
+}
+
+}  // namespace pl
