@@ -1,6 +1,7 @@
 // Cost of one frame of the default world (60 frames a second) with the player's animal walking: the
 // stick held at its radius and turned slowly, so the animal walks circles on the flat ground round
-// the spawn point with the follow camera behind it. Walking and running.
+// the spawn point with the follow camera behind it. Walking and running; and walking with every
+// hand-placed wild animal listening, its alert meter running on a floating panel.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -11,6 +12,7 @@
 #include "platform/core/world.h"
 #include "platform/scene/scene_catalog.h"
 #include "player/player_controller.h"
+#include "wildlife/enemy_behavior_controller.h"
 
 namespace {
 
@@ -62,6 +64,19 @@ void BM_DefaultWorldFrameRunning(benchmark::State& state) {
     WalkingFrame(state, true);
 }
 BENCHMARK(BM_DefaultWorldFrameRunning)->Unit(benchmark::kMicrosecond);
+
+void BM_DefaultWorldFrameAlertMeters(benchmark::State& state) {
+    DefaultWorld w(false);
+    int meters = 0;
+    for (EnemyBehaviorController* animal : w.world.FindObjectsOfType<EnemyBehaviorController>()) {
+        animal->ActivateAlertSystem(&w.player->gameObject());
+        meters += animal->alertActive ? 1 : 0;
+    }
+    for (auto _ : state) w.Frame();
+    state.counters["animals"] = double(w.world.FindObjectsOfType<EnemyBehaviorController>().size());
+    state.counters["meters"] = meters;
+}
+BENCHMARK(BM_DefaultWorldFrameAlertMeters)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

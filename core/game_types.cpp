@@ -3,6 +3,7 @@
 #include "core/sim_manager.h"
 #include "pack/faction_member_component.h"
 #include "platform/core/type_registry.h"
+#include "player/animal_sounds_script.h"
 #include "player/player_controller.h"
 #include "player/skill_button.h"
 #include "player/spring_menu.h"
@@ -13,6 +14,13 @@
 #include "player/ui_slider_alpha.h"
 #include "ui/gui_manager.h"
 #include "ui/hud_follow_elements.h"
+#include "wildlife/alert_ui_controller.h"
+#include "wildlife/enemy_aggressive_script.h"
+#include "wildlife/enemy_behavior_controller.h"
+#include "wildlife/enemy_bond_script.h"
+#include "wildlife/enemy_evasive_behavior.h"
+#include "wildlife/enemy_idle_behavior.h"
+#include "wildlife/perimeter_detection_script.h"
 
 // The game's registration list: one `types.Add<T>();` line per component type, by subsystem.
 void RegisterGameTypes(pl::TypeRegistry& types) {
@@ -27,9 +35,18 @@ void RegisterGameTypes(pl::TypeRegistry& types) {
     types.Add<SpringMenu>();
     types.Add<UIRotateConstantly>();
     types.Add<UISliderAlpha>();
+    types.Add<AnimalSoundsScript>();
     // ui
     types.Add<GUIManager>();
     types.Add<HUDFollowElements>();
+    // wildlife
+    types.Add<EnemyBehaviorController>();
+    types.Add<EnemyAggressiveScript>();
+    types.Add<EnemyIdleBehavior>();
+    types.Add<EnemyEvasiveBehavior>();
+    types.Add<EnemyBondScript>();
+    types.Add<AlertUIController>();
+    types.Add<PerimeterDetectionScript>();
     // pack
     types.Add<FactionMemberComponent>();
 }

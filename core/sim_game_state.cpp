@@ -11,7 +11,9 @@ constexpr int kFirstScene = 0;
 
 void SimGameState::ChooseSaveSlot(int slot) {
     SimManager& s = sim();
-    savedGameIndex = slot;
+    // Only the device's choice is written. savedGameIndex keeps the slot in play until the reload
+    // reads the choice back: timers of this scene that still fire before the frame ends (the
+    // relationship snapshot) then write this slot's own state, never into the chosen one.
     store().SetInt(SaveKey::Global(stems::kSavedGameIndex), slot);
     if (s.settingsPanel) s.settingsPanel->SetActive(false);
     if (s.mapPanel) s.mapPanel->SetActive(false);

@@ -33,8 +33,10 @@ void SimManager::Register(pl::TypeBuilder<SimManager>& t) {
     SimStatsSkills::RegisterFacet(t);
     SimMissions::RegisterFacet(t);
     SimPlayerState::RegisterFacet(t);
+    SimBattle::RegisterFacet(t);
     SimWildlife::RegisterFacet(t);
     SimDens::RegisterFacet(t);
+    SimBonding::RegisterFacet(t);
     SimPackLife::RegisterFacet(t);
     SimRelationships::RegisterFacet(t);
     SimWorldState::RegisterFacet(t);

@@ -14,10 +14,12 @@
 #include "core/sim_startup.h"
 #include "core/sim_stats_skills.h"
 #include "core/sim_survival.h"
+#include "pack/sim_bonding.h"
 #include "pack/sim_dens.h"
 #include "pack/sim_pack_life.h"
 #include "pack/sim_relationships.h"
 #include "platform/core/component.h"
+#include "player/sim_battle.h"
 #include "player/sim_player_state.h"
 #include "ui/sim_game_menu.h"
 #include "ui/sim_map_state.h"
@@ -36,8 +38,10 @@ class SimManager : public pl::Component,
                    public SimStatsSkills,
                    public SimMissions,
                    public SimPlayerState,
+                   public SimBattle,
                    public SimWildlife,
                    public SimDens,
+                   public SimBonding,
                    public SimPackLife,
                    public SimRelationships,
                    public SimWorldState,

@@ -1,14 +1,18 @@
 #include "core/sim_pack_loading.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <string>
 #include <string_view>
 
 #include "core/save/color_codec.h"
 #include "core/save/save_stems.h"
 #include "core/sim_manager.h"
+#include "platform/core/saturating.h"
 #include "platform/core/world.h"
 #include "player/player_controller.h"
+#include "player/touch_follow_camera.h"
 
 namespace {
 constexpr int kMaxLevel = 100;
@@ -23,6 +27,10 @@ int SimPackLoading::SpeciesCount() const {
 
 void SimPackLoading::SetupPlayerAnimal() {
     SimManager& s = sim();
+    // A species change runs this again in the running scene: nothing of the other pack may stay.
+    s.ClearSpots();
+    s.ForgetHomeDen();
+    s.ResetZone();
     const bool newPack = !s.store().HasKey(s.RosterKey(0, stems::kWolfPackIndex));
     if (newPack)
         FoundNewPack();
@@ -52,23 +60,41 @@ void SimPackLoading::SetupPlayerAnimal() {
 void SimPackLoading::RestoreRoster() {
     SimManager& s = sim();
     auto& store = s.store();
+    std::array<int, SimGameState::kPackSize> order = s.packIndexOrganization;
     for (int o = 0; o < SimGameState::kPackSize; ++o) {
         const std::string key = s.RosterKey(o, stems::kWolfPackIndex);
-        if (!store.HasKey(key)) continue;
-        // A saved pack ID outside 0..9 would index past the per-member tables: the entry keeps its default.
-        const int p = store.GetInt(key);
-        if (SimGameState::IsPackId(p)) s.packIndexOrganization[size_t(o)] = p;
+        if (store.HasKey(key)) order[size_t(o)] = store.GetInt(key);
+    }
+    // Every pack ID must stand in exactly one place, or two places would share one member's keys
+    // (and a pack ID outside 0..9 would index past the per-member tables).
+    if (IsPermutationOfPackIds(order)) {
+        s.packIndexOrganization = order;
+    } else {
+        s.world().log().Warning("the saved pack order of slot " + std::to_string(s.savedGameIndex) +
+                                ", species " + std::to_string(s.curAnimalIndex) +
+                                " does not hold each pack ID once; the founding order is used");
     }
     for (int f = 0; f < SimGameState::kFollowSlotCount; ++f) {
         const std::string key = s.RosterKey(f, stems::kWolfFollowIndex);
         if (!store.HasKey(key)) continue;
         const int p = store.GetInt(key);
         if (!SimGameState::IsPackId(p)) continue;  // 10 (empty) or out of range
+        // Only a member in one of the nine mate spots follows; the founder needs no spot key.
         const int k = s.GetNaturalOrderIndex(p) - 1;
-        if (p != 0 && (k < 0 || !store.HasKey(s.SpeciesKey(stems::kHasMate, k)))) continue;
+        if (k < 0 || k >= SimGameState::kMateSpotCount) continue;
+        if (p != 0 && !store.HasKey(s.SpeciesKey(stems::kHasMate, k))) continue;
         s.mateFollowingIDs[size_t(f)] = p;
-        s.mateIsFollowing[size_t(std::clamp(k, 0, SimGameState::kMateSpotCount - 1))] = true;
+        s.mateIsFollowing[size_t(k)] = true;
     }
+}
+
+bool SimPackLoading::IsPermutationOfPackIds(const std::array<int, SimGameState::kPackSize>& order) {
+    std::array<bool, SimGameState::kPackSize> seen{};
+    for (int p : order) {
+        if (!SimGameState::IsPackId(p) || seen[size_t(p)]) return false;
+        seen[size_t(p)] = true;
+    }
+    return true;
 }
 
 void SimPackLoading::FoundNewPack() {
@@ -97,8 +123,10 @@ void SimPackLoading::LoadControlledAnimal() {
         if (s.myTimeController)
             store.SetString(s.MemberKey(p, stems::kJoinDate), s.myTimeController->DateText());
     }
-    s.curExperience = store.GetInt(s.MemberKey(p, stems::kWolfExperience));
     s.experienceToNextLevel = SimProgression::PlayerExperienceToNextLevel(s.curLevel);
+    // Within the level: the next gain then levels up at most once, and no sum can overflow.
+    s.curExperience =
+        std::clamp(store.GetInt(s.MemberKey(p, stems::kWolfExperience)), 0, s.experienceToNextLevel);
 }
 
 void SimPackLoading::DressControlledAnimal() {
@@ -127,7 +155,8 @@ void SimPackLoading::DressControlledAnimal() {
     player.SetDog(s.curAnimalIndex, age, gender, color, texture, mane, maneMesh, p);
     player.SetTinting(ColorCodec::Load(store, key(stems::kWolfTint), s.world().log()));
     player.SetStatsForLevel(s.curLevel);
-    player.SetPitch(std::clamp(store.GetFloat(key(stems::kWolfPitch)), 0.8f, 1.2f));
+    // Saved floats are outside input: NaN and infinities read as an absent key would.
+    player.SetPitch(std::clamp(pl::FiniteOr(store.GetFloat(key(stems::kWolfPitch)), 0), 0.8f, 1.2f));
     // The snout keeps its modelled size on the animal under control.
     const std::pair<std::string_view, void (PlayerController::*)(float)> sizes[] = {
         {stems::kEarSize, &PlayerController::SetEarSize},
@@ -136,7 +165,8 @@ void SimPackLoading::DressControlledAnimal() {
         {stems::kPawSize, &PlayerController::SetPawSize},
         {stems::kHeightSize, &PlayerController::SetHeightSize}};
     for (const auto& [stem, set] : sizes)
-        if (store.HasKey(key(stem))) (player.*set)(store.GetFloat(key(stem)));
+        if (store.HasKey(key(stem)) && std::isfinite(store.GetFloat(key(stem))))
+            (player.*set)(store.GetFloat(key(stem)));
 }
 
 void SimPackLoading::LoadHomeDen() {
@@ -153,26 +183,33 @@ void SimPackLoading::PlaceControlledAnimal() {
     if (s.denIsDiscovered && s.denList[size_t(s.curDenIndex)].denCenterTransform) {
         const auto& den = s.denList[size_t(s.curDenIndex)];
         if (player) player->transform().SetPosition(den.denCenterTransform->position());
-        // TODO(follow camera): SetNewRotationY with the den centre's heading.
+        TurnCameraTo(*den.denCenterTransform);
         s.curZoneIndex = den.denZoneIndex;
         // TODO(map): ShowInsideMenus.
         s.isInDen = true;
     } else if (playerSpawnPoint) {
         if (player) player->transform().SetPosition(playerSpawnPoint->position());
-        // TODO(follow camera): SetNewRotationY with the spawn point's heading.
+        TurnCameraTo(*playerSpawnPoint);
     }
+}
+
+void SimPackLoading::TurnCameraTo(const pl::Transform& place) {
+    SimManager& s = sim();
+    if (s.curPlayer && s.curPlayer->myCamController)
+        s.curPlayer->myCamController->SetNewRotationY(place.eulerAngles().y);
 }
 
 void SimPackLoading::LoadTreatsAndCounters() {
     SimManager& s = sim();
     auto& store = s.store();
     for (int t = 0; t < SimGameState::kTreatKindCount; ++t) {
-        s.treatCounts[size_t(t)] = store.GetInt(s.SpeciesKey(stems::kTreatCount, t));
+        // Counters count up from 0: a negative saved count reads as none.
+        s.treatCounts[size_t(t)] = std::max(0, store.GetInt(s.SpeciesKey(stems::kTreatCount, t)));
         if (s.treatCountLabels[size_t(t)])
             s.treatCountLabels[size_t(t)]->SetText(std::to_string(s.treatCounts[size_t(t)]) + "x");
     }
-    s.totalTreatsFed = store.GetInt(s.SpeciesKey(stems::kTotalTreatsFed));
-    s.statsPounceCount = store.GetInt(s.SpeciesKey(stems::kPounceCount));
+    s.totalTreatsFed = std::max(0, store.GetInt(s.SpeciesKey(stems::kTotalTreatsFed)));
+    s.statsPounceCount = std::max(0, store.GetInt(s.SpeciesKey(stems::kPounceCount)));
 }
 
 pl::GameObject* SimPackLoading::PlayerObject() const {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/sim_facet.h"
+#include "core/sim_game_state.h"
 #include "platform/core/game_object.h"
 #include "platform/core/ref.h"
 #include "platform/core/transform.h"
@@ -47,6 +48,7 @@ public:
 
 private:
     void RestoreRoster();
+    static bool IsPermutationOfPackIds(const std::array<int, SimGameState::kPackSize>& order);
     void FoundNewPack();
     // The level of the animal under control, or a new animal's level and random looks.
     void LoadControlledAnimal();
@@ -54,6 +56,8 @@ private:
     void DressControlledAnimal();
     void LoadHomeDen();
     void PlaceControlledAnimal();
+    // The follow camera's yaw becomes the place's heading.
+    void TurnCameraTo(const pl::Transform& place);
     void LoadTreatsAndCounters();
     // The object of the animal under control.
     pl::GameObject* PlayerObject() const;

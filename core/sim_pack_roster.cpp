@@ -61,6 +61,19 @@ void SimPackRoster::SetSaveName(const std::string& nameToSet) {
     sim().store().SetString(sim().SlotKey(stems::kSavedGameName), nameToSet);
 }
 
+void SimPackRoster::ClearSpots() {
+    const SimPackRoster fresh;
+    packIndexOrganization = fresh.packIndexOrganization;
+    mateFollowingIDs = fresh.mateFollowingIDs;
+    mateIsFollowing = fresh.mateIsFollowing;
+    mateCurrentLevel = fresh.mateCurrentLevel;
+    mateCurExperience = fresh.mateCurExperience;
+    mateExperienceToNextLevel = fresh.mateExperienceToNextLevel;
+    mateMaxHealth = fresh.mateMaxHealth;
+    mateCurrentHealth = fresh.mateCurrentHealth;
+    mateWeight = fresh.mateWeight;
+}
+
 void SimPackRoster::RegisterFacet(pl::TypeBuilder<SimManager>& t) {
     t.Field("packIndexOrganization", &SimPackRoster::packIndexOrganization);
     t.Field("mateFollowingIDs", &SimPackRoster::mateFollowingIDs);

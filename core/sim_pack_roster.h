@@ -57,6 +57,9 @@ public:
     // the save slot.
     void SetNewName(const std::string& newName, int indexToSet);
     void SetSaveName(const std::string& nameToSet);
+    // Every mate spot and follow slot back to its start: the founding order, nobody following,
+    // the per-spot levels, experience and health at their defaults (before another pack loads).
+    void ClearSpots();
 
     static void RegisterFacet(pl::TypeBuilder<SimManager>& t);
 };

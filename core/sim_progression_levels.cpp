@@ -1,5 +1,6 @@
 // Experience, level-ups and the points they award, for the controlled animal and the pack members.
 // All curve arithmetic is single precision, rounded up at the end.
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <string>
@@ -7,6 +8,7 @@
 #include "core/save/save_stems.h"
 #include "core/sim_manager.h"
 #include "core/sim_progression.h"
+#include "platform/core/saturating.h"
 #include "platform/core/world.h"
 #include "player/player_controller.h"
 #include "ui/gui_manager.h"
@@ -51,16 +53,17 @@ void SimProgression::WriteMemberInt(int packId, std::string_view stem, int value
 
 void SimProgression::GainExperience(int expGain, const std::string& textToAdd) {
     SimManager& s = sim();
-    const int gain = int(float(expGain) * packXPBoost);
+    // Experience only ever adds up: sums stop at the integer limit rather than wrap.
+    const int gain = pl::SaturatingToInt(double(float(expGain) * packXPBoost));
     if (experienceTween) {
         experienceTween->ResetToBeginning();
         experienceTween->PlayForward();
     }
-    curExperience += gain;
+    curExperience = pl::SaturatingAdd(curExperience, gain);
     for (int k = 0; k < SimGameState::kMateSpotCount; ++k) {
         const auto spot = size_t(k);
         if (!s.mateAnimals[spot]) continue;
-        s.mateCurExperience[spot] += gain / kMateShare;
+        s.mateCurExperience[spot] = pl::SaturatingAdd(s.mateCurExperience[spot], gain / kMateShare);
         if (s.mateCurExperience[spot] >= s.mateExperienceToNextLevel[spot]) {
             if (s.mateCurrentLevel[spot] < kMaxLevel)
                 MateGainLevel(k);
@@ -176,7 +179,7 @@ namespace {
 void AddPoint(SimManager& s, int tempPackIndex, std::string_view stem, int& available,
               const pl::Ref<pl::Label>& label) {
     if (tempPackIndex < 0) {
-        available += 1;
+        available = pl::SaturatingAdd(available, 1);
         if (SimGameState::IsPackId(s.curPackIndex))
             s.store().SetInt(s.MemberKey(s.curPackIndex, stem), available);
         if (label) label->SetText("+" + std::to_string(available));
@@ -186,7 +189,7 @@ void AddPoint(SimManager& s, int tempPackIndex, std::string_view stem, int& avai
     const int p = s.packIndexOrganization[size_t(tempPackIndex + 1)];
     if (!SimGameState::IsPackId(p)) return;
     const std::string key = s.MemberKey(p, stem);
-    s.store().SetInt(key, s.store().GetInt(key) + 1);
+    s.store().SetInt(key, pl::SaturatingAdd(std::max(0, s.store().GetInt(key)), 1));
 }
 
 }  // namespace

@@ -29,8 +29,8 @@ void ShowRatio(const pl::Ref<pl::Slider>& slider, float value) {
 void SimStartup::RestoreStatPoints() {
     SimManager& s = sim();
     auto& store = s.store();
-    s.availableStatPoints =
-        std::max(0, store.GetInt(s.MemberKey(s.curPackIndex, stems::kAvailableStatPoints)));
+    s.availableStatPoints = std::clamp(store.GetInt(s.MemberKey(s.curPackIndex, stems::kAvailableStatPoints)),
+                                       0, SimStatsSkills::kMaxUnspentStatPoints);
     for (int p : s.packIndexOrganization) {
         if (!SimGameState::IsPackId(p)) continue;
         for (int stat = 1; stat <= 4; ++stat) {
@@ -52,7 +52,8 @@ void SimStartup::RestoreSkillPoints() {
     SimManager& s = sim();
     auto& store = s.store();
     const int p = s.curPackIndex;
-    s.availableSkillPoints = std::max(0, store.GetInt(s.MemberKey(p, stems::kAvailableSkillPoints)));
+    s.availableSkillPoints = std::clamp(store.GetInt(s.MemberKey(p, stems::kAvailableSkillPoints)), 0,
+                                        SimStatsSkills::kMaxUnspentSkillPoints);
     int* levels[] = {&s.skillLevel1, &s.skillLevel2, &s.skillLevel3};
     for (size_t tree = 0; tree < 3; ++tree)
         *levels[tree] = std::clamp(store.GetInt(s.MemberKey(p, stems::kSkillLevel[tree])), 0,
@@ -67,7 +68,7 @@ void SimStartup::RestoreMaterials() {
     // One amount per material label, and never more than there are materials.
     const size_t n = std::min(s.collectedMaterialLabels.size(), s.collectableMaterialAmounts.size());
     for (size_t i = 0; i < n; ++i)
-        s.collectableMaterialAmounts[i] = s.store().GetInt(s.SlotKey(stems::kMaterial, int(i)));
+        s.collectableMaterialAmounts[i] = std::max(0, s.store().GetInt(s.SlotKey(stems::kMaterial, int(i))));
 }
 
 void SimStartup::UpdateHealthSliders() {

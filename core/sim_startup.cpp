@@ -30,7 +30,8 @@ void SimStartup::SceneStart() {
         StartInstructions();
         store.SetInt(s.SlotKey(stems::kSeenInstructions), 1);
     }
-    if (store.GetInt(s.SpeciesKey(stems::kCustomizedWolf)) == 0) SetRandomName(0);
+    // The founder's name (which also names the slot), wherever the founder stands in the pack now.
+    if (store.GetInt(s.SpeciesKey(stems::kCustomizedWolf)) == 0) SetRandomName(s.GetNaturalOrderIndex(0));
     // TODO(eggs and growing up): each month of myTimeController, CheckForAgeLevelIncrease.
     if (s.myTimeController) s.myTimeController->Subscribe(pl::SkyEvent::Hour, s, "IncreasePackMaturity");
     // TODO(seasons and sky colours): each hour of myTimeController, UpdateSeason; then GetInitialSkyColors.

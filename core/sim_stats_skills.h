@@ -13,6 +13,10 @@ class SimStatsSkills : public SimFacet<SimStatsSkills> {
 public:
     static constexpr int kMaxStatLevel = 10;
     static constexpr int kMaxSkillLevel = 10;
+    // Never more unspent points than it takes to fill every stat or every skill tree: a saved count
+    // beyond that is read as this many.
+    static constexpr int kMaxUnspentStatPoints = 4 * kMaxStatLevel;
+    static constexpr int kMaxUnspentSkillPoints = 3 * kMaxSkillLevel;
 
     // One level of a skill tree as the skills page describes it.
     struct SkillClass {

@@ -1,8 +1,11 @@
 // Food rewards: each food switches hunger to gaining for a while and grants experience; kills that
 // are eaten count toward the species' kill total.
+#include <algorithm>
+
 #include "core/save/save_stems.h"
 #include "core/sim_manager.h"
 #include "core/sim_survival.h"
+#include "platform/core/saturating.h"
 #include "platform/core/world.h"
 
 namespace {
@@ -24,7 +27,8 @@ void SimSurvival::EatFood(float hungerGainSeconds, int experience) {
 void SimSurvival::CountAnimalKilled() {
     SimManager& s = sim();
     const std::string key = s.SpeciesKey(stems::kAnimalsKilled);
-    const int count = s.store().GetInt(key) + 1;
+    // A saved count is outside input: below 0 it counts from 0, and at the limit it stays there.
+    const int count = pl::SaturatingAdd(std::max(0, s.store().GetInt(key)), 1);
     s.store().SetInt(key, count);
     // TODO(kill missions): CheckAnimalKilledAchievement(count).
 }

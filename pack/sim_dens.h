@@ -65,5 +65,12 @@ public:
     std::array<int, 4> collectableMaterialAmounts{};      // 0 chitin, 1 wing, 2 feather, 3 leaf
     std::vector<pl::Ref<pl::Label>> collectedMaterialLabels;
 
+    // No home den and not inside one (a pack of another species is about to load).
+    void ForgetHomeDen() {
+        curDenIndex = 0;
+        denIsDiscovered = false;
+        isInDen = false;
+    }
+
     static void RegisterFacet(pl::TypeBuilder<SimManager>& t);
 };

@@ -29,6 +29,8 @@
 #include "platform/physics/box_collider.h"
 #include "platform/physics/capsule_collider.h"
 #include "platform/physics/constant_force.h"
+#include "platform/physics/joint.h"
+#include "platform/physics/physics_settings.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/physics/sphere_collider.h"
 #include "platform/physics/terrain.h"
@@ -112,6 +114,8 @@ void RegisterPlatformTypes(TypeRegistry& types) {
     types.Add<pl::TweenAlpha>();
     types.Add<pl::TweenColor>();
     types.Add<pl::Rigidbody>();
+    types.Add<pl::Joint>();
+    types.Add<pl::PhysicsSettings>();
     types.Add<pl::ConstantForce>();
     types.Add<pl::SphereCollider>();
     types.Add<pl::BoxCollider>();

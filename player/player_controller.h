@@ -285,6 +285,8 @@ public:
     bool GetIsWalking() const { return isWalking; }
     // 0..2: how loud the player's movement is to animals.
     float GetCurrentPlayerSpeed() const { return isRunning ? tempForce : tempForce / 2; }
+    // Ability 2 is at `level` or above.
+    bool CheckAbility2Equals(int level) const { return ability2Level >= level; }
 
     // ===== looks (player_controller_looks.cpp) =====
     void SetColor(int colorIndex, const std::string& texture);

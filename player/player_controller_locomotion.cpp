@@ -302,7 +302,8 @@ void PlayerController::LayDown() {
 void PlayerController::InterruptIdles() {
     isLaying = false;
     if (myAnimator) myAnimator->SetBool("isLying", false);
-    // TODO(animal sounds): the stand-up clip's SetIsStanding event sets "isStanding" again after lying.
+    // "isStanding" comes back with the stand-up clip's SetIsStanding event, once the animator has
+    // left the lying state.
     SetCameraYOffset(GetAnimalCameraHeight());
     TweenGrounder(0);
 }

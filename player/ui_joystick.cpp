@@ -24,6 +24,8 @@ void UIJoystick::OnEnable() {
 }
 
 void UIJoystick::Start() {
+    // One window in the past: the first press of the scene is never taken for the second of a pair.
+    lastTapTime = world().time().time() - doubleTapTimeWindow;
     if (centerOnPress) StartFade();
 }
 

@@ -50,6 +50,8 @@ public:
     void OnPress(bool pressed) override;
     void OnDrag(pl::Vector2 delta) override;
     void ListNamedCalls(std::vector<pl::NamedCall>& out) const override;
+    // Scripts hold a thumb on the stick by deflection; the knob travels `radius` from its centre.
+    float stickTravel() const override { return radius; }
 
     // Output zero, knob home, tap count cleared; with centerOnPress the idle fade starts.
     void ResetJoystick();

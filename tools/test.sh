@@ -10,7 +10,7 @@ echo "== format check"
 tools/check-format.sh
 
 echo "== build and test (the first build takes a few minutes)"
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPACKLIFE_WERROR=ON >/dev/null
 cmake --build build -j "$jobs"
 # The window test is there only where the window packages are (PACKLIFE_WITH_WINDOW=1 installs them).
 if grep -q window_play build/CTestTestfile.cmake; then
@@ -21,7 +21,7 @@ fi
 ctest --test-dir build --output-on-failure -j "$jobs" --timeout 300
 
 echo "== sanitizer build and test (a second build, a few minutes the first time)"
-cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DPACKLIFE_SANITIZE=ON -DPACKLIFE_BENCH=OFF >/dev/null
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DPACKLIFE_SANITIZE=ON -DPACKLIFE_BENCH=OFF -DPACKLIFE_WERROR=ON >/dev/null
 cmake --build build-asan -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir build-asan --output-on-failure -j "$jobs" --timeout 600

@@ -1,5 +1,13 @@
 #include "ui/hud_follow_elements.h"
 
+#include "wildlife/alert_ui_controller.h"
+
+namespace {
+void SetShown(const pl::Ref<pl::GameObject>& part, bool on) {
+    if (part) part->SetActive(on);
+}
+}  // namespace
+
 void HUDFollowElements::SetCurrentBondTarget() {
     // TODO(bonding with wild animals): SimManager::instance->SetCurrentBondTarget(curTarget).
 }
@@ -24,6 +32,16 @@ void HUDFollowElements::Release() {
     gameObject().SetActive(false);
 }
 
+void HUDFollowElements::ShowParts(bool health, bool eaten, bool alert) {
+    SetShown(healthPanel, health);
+    SetShown(eatenPanel, eaten);
+    SetShown(alertPanel, alert);
+}
+
+void HUDFollowElements::ShowInteractButton(bool on) {
+    SetShown(interactButton, on);
+}
+
 void HUDFollowElements::Register(pl::TypeBuilder<HUDFollowElements>& t) {
     t.Field("levelLabel", &HUDFollowElements::levelLabel);
     t.Field("followScript", &HUDFollowElements::followScript);
@@ -33,6 +51,7 @@ void HUDFollowElements::Register(pl::TypeBuilder<HUDFollowElements>& t) {
     t.Field("healthSlider", &HUDFollowElements::healthSlider);
     t.Field("interactButton", &HUDFollowElements::interactButton);
     t.Field("alertPanel", &HUDFollowElements::alertPanel);
+    t.Field("myAlertSystem", &HUDFollowElements::myAlertSystem);
     t.Field("eatenPanel", &HUDFollowElements::eatenPanel);
     t.Field("eatenSlider", &HUDFollowElements::eatenSlider);
     t.Field("curTarget", &HUDFollowElements::curTarget);

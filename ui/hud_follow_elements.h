@@ -13,6 +13,8 @@
 #include "platform/ui/slider.h"
 #include "platform/ui/sprite.h"
 
+class AlertUIController;
+
 class HUDFollowElements : public pl::Component {
 public:
     PL_COMPONENT(HUDFollowElements)
@@ -25,7 +27,7 @@ public:
     pl::Ref<pl::Slider> healthSlider;  // current health / maximum health
     pl::Ref<pl::GameObject> interactButton;
     pl::Ref<pl::GameObject> alertPanel;
-    // TODO(alert meter): myAlertSystem, the panel's AlertUIController.
+    pl::Ref<AlertUIController> myAlertSystem;
     pl::Ref<pl::GameObject> eatenPanel;
     pl::Ref<pl::Slider> eatenSlider;  // eaten level / maximum
     pl::Ref<pl::GameObject> curTarget;
@@ -39,6 +41,9 @@ public:
     static HUDFollowElements* TakeFree(std::span<const pl::Ref<HUDFollowElements>> pool);
     // Back to the pool: follows nothing, belongs to no one, hidden.
     void Release();
+    // Which of the panel's parts show: the health bar, the meat left on a carcass, the alert meter.
+    void ShowParts(bool health, bool eaten, bool alert);
+    void ShowInteractButton(bool on);
 
     static void Register(pl::TypeBuilder<HUDFollowElements>& t);
 };

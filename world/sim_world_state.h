@@ -2,6 +2,7 @@
 // The manager's part of the world: weather chances, the season's direction, the zone in play with
 // its music clips, and the day-night sky's clock.
 #include <array>
+#include <optional>
 #include <string>
 
 #include "core/sim_facet.h"
@@ -19,5 +20,17 @@ public:
     std::array<std::string, 3> zoneMusicClip{};
     pl::Ref<pl::SkyClock> myTimeController;
 
+    // Back to the zone the scene started in, where the spawn point stands: the first call (the
+    // animal set-up at scene start) remembers it, every later one returns to it.
+    void ResetZone() {
+        if (!startZoneIndex_)
+            startZoneIndex_ = curZoneIndex;
+        else
+            curZoneIndex = *startZoneIndex_;
+    }
+
     static void RegisterFacet(pl::TypeBuilder<SimManager>& t);
+
+private:
+    std::optional<int> startZoneIndex_;
 };

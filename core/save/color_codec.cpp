@@ -6,6 +6,8 @@
 #include <optional>
 #include <vector>
 
+#include "platform/core/saturating.h"
+
 namespace {
 
 constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
@@ -102,7 +104,9 @@ pl::Color ColorCodec::Decode(std::string_view text, std::string_view key, pl::Lo
         return pl::Color::white();
     }
     if ((bytes->size() - 1) / 4 < 4) return pl::Color::white();
-    return {GetFloat(*bytes, 1), GetFloat(*bytes, 5), GetFloat(*bytes, 9), GetFloat(*bytes, 13)};
+    // A component that is NaN or infinite reads as white's, so no tint ever spreads NaN.
+    auto component = [&](size_t at) { return pl::FiniteOr(GetFloat(*bytes, at), 1); };
+    return {component(1), component(5), component(9), component(13)};
 }
 
 void ColorCodec::Save(pl::KeyValueStore& store, const std::string& key, const pl::Color& color) {

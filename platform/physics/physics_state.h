@@ -8,11 +8,13 @@
 #include <btBulletDynamicsCommon.h>
 #pragma GCC diagnostic pop
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <vector>
 
 #include "platform/core/math.h"
+#include "platform/core/ref.h"
 #include "platform/physics/collider.h"
 
 namespace pl {
@@ -95,6 +97,21 @@ inline ColliderState* StateAt(const btCollisionObject* obj, int childIndex) {
 
 inline Rigidbody* BodyOf(const ColliderState& c) {
     return c.body ? c.body->rb : nullptr;
+}
+
+// Lists of components the world applies each step (constant forces, joints): each one once.
+template <class T>
+void AddOnce(std::vector<Ref<T>>& list, T& item) {
+    for (const Ref<T>& r : list)
+        if (r.get() == &item) return;
+    list.emplace_back(&item);
+}
+// Drops `item` and any entry whose component is gone.
+template <class T>
+void RemoveFrom(std::vector<Ref<T>>& list, T& item) {
+    list.erase(
+        std::remove_if(list.begin(), list.end(), [&](const Ref<T>& r) { return !r || r.get() == &item; }),
+        list.end());
 }
 
 }  // namespace pl::physics_detail

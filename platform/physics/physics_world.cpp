@@ -205,15 +205,11 @@ void PhysicsWorld::Forget(Rigidbody& rb) {
 }
 
 void PhysicsWorld::AddConstantForce(ConstantForce& cf) {
-    for (auto& r : constantForces_)
-        if (r.get() == &cf) return;
-    constantForces_.emplace_back(&cf);
+    AddOnce(constantForces_, cf);
 }
 
 void PhysicsWorld::RemoveConstantForce(ConstantForce& cf) {
-    constantForces_.erase(std::remove_if(constantForces_.begin(), constantForces_.end(),
-                                         [&](const Ref<ConstantForce>& r) { return !r || r.get() == &cf; }),
-                          constantForces_.end());
+    RemoveFrom(constantForces_, cf);
 }
 
 void PhysicsWorld::OnComponentDestroyed(Component& c) {
@@ -235,7 +231,9 @@ void PhysicsWorld::FixedStep(float dt) {
         if (b->body && b->inWorld) ApplyBodyInputs(*b, dt);
     // One Bullet step of exactly dt: no accumulator of its own, so a step the game changes at run time
     // (0.02 to 0.0004 s and back) is the step simulated.
+    AttachJoints();
     dynamics_->stepSimulation(dt, 0, dt);
+    DetachJoints();
     for (auto& b : bodies_)
         if (b->body && b->inWorld) WriteBack(*b);
     // Triggers on bodies moved with them; a query from a contact callback syncs again.

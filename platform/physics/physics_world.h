@@ -28,6 +28,7 @@ class btConstraintSolver;
 class btDiscreteDynamicsWorld;
 class btCollisionObject;
 class btCollisionShape;
+class btTypedConstraint;
 struct btOverlapFilterCallback;
 
 namespace pl {
@@ -35,6 +36,7 @@ namespace pl {
 class Collider;
 class Rigidbody;
 class ConstantForce;
+class Joint;
 class Transform;
 namespace physics_detail {
 struct ColliderState;
@@ -119,6 +121,10 @@ public:
     void RemoveBody(Rigidbody& rb);
     void AddConstantForce(ConstantForce& cf);
     void RemoveConstantForce(ConstantForce& cf);
+    void AddJoint(Joint& j);
+    void RemoveJoint(Joint& j);
+    // Joints holding bodies together in the last step (for tests and dumps).
+    int jointCount() const { return static_cast<int>(joints_.size()); }
     // Quietly forgets a component that is being freed without being disabled (world teardown).
     void Forget(Collider& c);
     void Forget(Rigidbody& rb);
@@ -167,6 +173,11 @@ private:
                      const Collision& c);
     ContactEvent ExitEvent(const PairRecord& p) const;
 
+    // Joints (physics_world_joints.cpp): made for one step at a time, so that a body can be rebuilt
+    // or freed between steps without a constraint pointing at it.
+    void AttachJoints();
+    void DetachJoints();
+
     // Queries (physics_world_queries.cpp).
     struct RayCast {
         Vector3 from, to;
@@ -196,6 +207,8 @@ private:
     std::vector<std::unique_ptr<physics_detail::BodyState>> bodies_;
     std::unordered_map<const Transform*, physics_detail::BodyState*> bodyByTransform_;
     std::vector<Ref<ConstantForce>> constantForces_;
+    std::vector<Ref<Joint>> joints_;
+    std::vector<std::unique_ptr<btTypedConstraint>> stepConstraints_;
     std::uint64_t nextId_ = 1;
     bool structureDirty_ = true;  // something was added, removed or re-parented
     bool readdAll_ = false;       // the layer matrix changed

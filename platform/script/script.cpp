@@ -16,7 +16,9 @@ const std::vector<ScriptCommandInfo>& ScriptCommands() {
     static const std::vector<ScriptCommandInfo> list = {
         {"wait SECONDS", "plays SECONDS of frames at the run's frame rate"},
         {"frames N", "plays N frames"},
-        {"stick X Y", "holds the stick at X, Y (each -1 to 1; the \"Horizontal\" and \"Vertical\" axes)"},
+        {"stick X Y",
+         "holds a thumb (finger 44) on the on-screen stick at X, Y (each -1 to 1; also the "
+         "\"Horizontal\" and \"Vertical\" axes; 0 0 lifts it)"},
         {"touch down|move|up FINGER X Y",
          "puts finger 0 to 63 down, moves it or lifts it at pixel X, Y; touch cancel FINGER cancels it"},
         {"drag FINGER X1 Y1 X2 Y2 SECONDS", "finger down at X1 Y1, moves to X2 Y2 over SECONDS, lifts"},

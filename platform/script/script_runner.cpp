@@ -14,10 +14,13 @@
 #include "platform/script/screen_dump.h"
 #include "platform/script/transform_fields.h"
 #include "platform/ui/button.h"
+#include "platform/ui/stick_finger.h"
 
 namespace pl {
 
 namespace {
+
+constexpr float kThumbPastRim = 2;
 
 // Field values from a script line: references resolve at once against the world's objects.
 class LineFieldLoad final : public FieldLoadContext {
@@ -227,10 +230,16 @@ void ScriptRunner::Start(const ScriptCommand& c) {
             StartTap({at.x, at.y});
             break;
         }
-        case ScriptOp::Stick:
+        case ScriptOp::Stick: {
             input.SetAxis("Horizontal", n[0]);
             input.SetAxis("Vertical", n[1]);
+            // A thumb on the on-screen stick, as a player's: full deflection pushes it a knob's travel
+            // past the rim (where the knob stops), as the desktop window's keys push it.
+            float travel = 0;
+            const Widget* on = StickFinger::FindStick(world_, travel);
+            stick_.Hold(world_, on, Vector2{n[0], n[1]} * (kThumbPastRim * travel));
             break;
+        }
         case ScriptOp::Touch: {
             const int finger = static_cast<int>(c.count);
             if (c.action == ScriptAction::Cancel) {

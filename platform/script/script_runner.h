@@ -11,6 +11,7 @@
 
 #include "platform/core/math.h"
 #include "platform/script/script.h"
+#include "platform/ui/stick_finger.h"
 
 namespace pl {
 
@@ -69,6 +70,10 @@ private:
     Vector2 from_, to_;  // drag and tap positions
     int finger_ = 0;
     std::function<void(const ScriptCommand&)> passThrough_;
+    // The `stick` command's thumb: a finger of its own, past the window's (40 to 43), so a key held
+    // in a recording and the thumb never mix.
+    static constexpr int kStickFinger = 44;
+    StickFinger stick_{kStickFinger};
 };
 
 }  // namespace pl

@@ -15,6 +15,9 @@ public:
     virtual void OnDrag(Vector2 /*delta*/) {}
     // False lets touches pass through (a meter that only shows a value).
     virtual bool acceptsPointer() const { return true; }
+    // An on-screen stick answers how far its knob travels from the centre, in its widget's units, so
+    // that scripts can hold a finger on it by deflection; everything else answers 0.
+    virtual float stickTravel() const { return 0; }
 };
 
 }  // namespace pl

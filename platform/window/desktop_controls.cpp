@@ -44,12 +44,6 @@ Input& DesktopControls::input() const {
     return world_.Service<Input>();
 }
 
-bool DesktopControls::FingerDown(int id) const {
-    for (const Touch& t : input().touches())
-        if (t.fingerId == id && t.phase != TouchPhase::Ended && t.phase != TouchPhase::Canceled) return true;
-    return false;
-}
-
 void DesktopControls::KeyDown(const std::string& name) {
     if (name.empty()) return;
     if (std::find(heldKeys_.begin(), heldKeys_.end(), name) == heldKeys_.end()) heldKeys_.push_back(name);
@@ -167,26 +161,14 @@ void DesktopControls::SteerStick() {
         in.SetAxis("Vertical", dir.y);
         lastStick_ = dir;
     }
-    // The finger may have been dropped under us (a scene change resets the input).
-    if (stickDown_ && !FingerDown(kStickFinger)) stickDown_ = false;
-
     GameObject* stick = layout_.stick.empty() ? nullptr : world_.Find(layout_.stick);
     const Widget* w = stick && stick->activeInHierarchy() ? WidgetOf(*stick) : nullptr;
-    if (dir == Vector2{} || !w || !w->isVisible()) {
-        if (stickDown_) in.TouchUp(kStickFinger, stickAt_);
-        stickDown_ = false;
+    if (dir == Vector2{} || !w) {
+        stick_.Hold(world_, nullptr, {});
         return;
     }
     const float scale = std::max(std::fabs(FrameOf(stick->transform()).scale.x), 1e-3f);
-    if (!stickDown_) {
-        stickOrigin_ = w->screenRect().center();
-        in.TouchDown(kStickFinger, stickOrigin_);
-        stickDown_ = true;
-        stickAt_ = stickOrigin_;
-    }
-    const Vector2 to = stickOrigin_ + dir.normalized() * (layout_.stickReach * scale);
-    if (to != stickAt_) in.TouchMove(kStickFinger, to);
-    stickAt_ = to;
+    stick_.Hold(world_, w, dir.normalized() * (layout_.stickReach * scale));
 }
 
 void DesktopControls::RunGesture() {

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "platform/core/math.h"
+#include "platform/ui/stick_finger.h"
 #include "platform/window/window_layout.h"
 
 namespace pl {
@@ -28,7 +29,8 @@ class GameObject;
 
 class DesktopControls {
 public:
-    // Fingers of our own, beyond what scripts use (0..31), so a scripted finger and a key never mix.
+    // Fingers of our own, past the low numbers scripts are written with, so a scripted finger and a
+    // key never mix; a recorded window session names them in its touch lines.
     static constexpr int kStickFinger = 40;
     static constexpr int kTapFinger = 41;
     static constexpr int kPinchFingerA = 42;
@@ -67,7 +69,6 @@ private:
         int step = 0;
     };
     Input& input() const;
-    bool FingerDown(int id) const;
     GameObject* ShownButton(GameObject* go) const;
     void SteerStick();
     void RunGesture();
@@ -78,8 +79,7 @@ private:
     std::vector<std::string> heldKeys_;  // keys down, for ReleaseAll
     std::vector<std::string> edgeKeys_;  // number keys, Esc and space seen held at the last frame
     Vector2 lastStick_;
-    bool stickDown_ = false;
-    Vector2 stickOrigin_, stickAt_;
+    StickFinger stick_{kStickFinger};
     std::deque<Gesture> gestures_;
     Vector2 pointer_;
     bool leftHeld_ = false;

@@ -24,9 +24,10 @@ TEST(SaveSlotsTest, EachSlotButtonChoosesItsSlotAndReloads) {
         pl::Ref<SimManager> before = SimManager::instance;
         const int loads = w.world.sceneLoadCount();
         ASSERT_TRUE(w.Get<pl::Button>("UI/Settings/SavePage/Slot" + std::to_string(n)).Press());
-        // Written at once; the settings and map panels close; the scene stays until the frame ends.
+        // Written at once; the settings and map panels close; the scene stays until the frame ends,
+        // still in its own slot.
         EXPECT_EQ(w.store().GetInt("SavedGameIndex", -1), n - 1);
-        EXPECT_EQ(before->savedGameIndex, n - 1);
+        EXPECT_EQ(before->savedGameIndex, 0);
         EXPECT_FALSE(w.world.Find("UI/Settings")->activeSelf());
         EXPECT_FALSE(w.world.Find("UI/Map")->activeSelf());
         EXPECT_EQ(w.world.sceneLoadCount(), loads);
@@ -52,6 +53,41 @@ TEST(SaveSlotsTest, ChoosingTheSlotInPlayReloadsTheSameSlot) {
     EXPECT_EQ(w.world.sceneLoadCount(), loads + 1);
     EXPECT_EQ(w.sim().savedGameIndex, 3);
     EXPECT_EQ(w.sim().curLevel, 1);
+}
+
+std::map<std::string, pl::StoreValue> KeysOfSlot(const pl::KeyValueStore& store, char slot) {
+    std::map<std::string, pl::StoreValue> keys;
+    for (const auto& [key, value] : store.All())
+        if (!key.empty() && key[0] == slot) keys.emplace(key, value);
+    return keys;
+}
+
+// The relationship snapshot falls due in the very frame the player picks another slot: it lands
+// under the slot in play, and the chosen slot's save is left for the reload to read.
+TEST(SaveSlotsTest, ASnapshotDueAtTheSwitchWritesNothingUnderTheChosenSlot) {
+    SimWorld w;
+    w.store().SetInt("SavedGameIndex", 3);
+    w.StartAndSettle();
+    w.Advance(2.1f);  // slot 3 has a pack and a saved relationship model of its own
+    w.sim().LoadSave1();
+    w.Frames(2);
+    ASSERT_EQ(w.sim().savedGameIndex, 0);
+    // The snapshot runs every 2 s from the scene start; stop one frame short of its second run.
+    const double due = w.world.time().timeAsDouble() + 4;
+    while (w.world.time().timeAsDouble() + 1.0 / 60 < due) w.Frames(1);
+    const auto slot3 = KeysOfSlot(w.store(), '3');
+    ASSERT_TRUE(slot3.count("3FactionData"));
+    w.store().DeleteKey("0FactionData");
+
+    w.sim().LoadSave4();
+    w.Frames(1);
+    EXPECT_TRUE(w.store().HasKey("0FactionData"));  // the snapshot did run in the switching frame
+    EXPECT_EQ(KeysOfSlot(w.store(), '3'), slot3);
+    // The new scene reads slot 3's own model back.
+    w.Frames(1);
+    ASSERT_EQ(w.sim().savedGameIndex, 3);
+    w.Advance(2.1f);
+    EXPECT_EQ(w.store().GetString("3FactionData"), std::get<std::string>(slot3.at("3FactionData")));
 }
 
 TEST(SaveSlotsTest, SlotInPlayDecidesEveryKeyOfTheStart) {

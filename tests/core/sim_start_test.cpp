@@ -118,24 +118,46 @@ TEST(SimStartTest, SavedRosterEntriesAndFollowersAreChecked) {
     SimWorld w;
     auto& st = w.store();
     st.SetInt("000WolfPackIndex", 0);
-    st.SetInt("001WolfPackIndex", 42);  // outside 0..9: the entry keeps its default
+    st.SetInt("001WolfPackIndex", 42);  // outside 0..9: the whole order falls back to the founding one
     st.SetInt("002WolfPackIndex", -1);
     st.SetInt("00HasMate2", 1);          // the member of pack ID 3 (natural order 3, spot 2)
     st.SetInt("000WolfFollowIndex", 3);  // kept: its spot holds a member
     st.SetInt("001WolfFollowIndex", 4);  // dropped: spot 3 holds nobody
-    st.SetInt("002WolfFollowIndex", 0);  // the founder is always kept
+    st.SetInt("002WolfFollowIndex", 0);  // dropped: the founder is under control, in no mate spot
     st.SetInt("003WolfFollowIndex", 10);
     st.SetInt("004WolfFollowIndex", 77);
     st.SetInt("000WolfLevel", 250);  // the controlled animal's level stays within 1..100
     w.Start();
     SimManager& s = w.sim();
     EXPECT_EQ(s.packIndexOrganization, (std::array<int, 10>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
-    EXPECT_EQ(s.mateFollowingIDs, (std::array<int, 5>{3, 10, 0, 10, 10}));
-    EXPECT_TRUE(s.mateIsFollowing[2]);
-    EXPECT_FALSE(s.mateIsFollowing[3]);
+    EXPECT_TRUE(
+        w.world.log().Contains("the saved pack order of slot 0, species 0 does not hold each pack ID once; "
+                               "the founding order is used"));
+    EXPECT_EQ(s.mateFollowingIDs, (std::array<int, 5>{3, 10, 10, 10, 10}));
+    EXPECT_EQ(s.mateIsFollowing, (std::array<bool, 9>{false, false, true}));
     EXPECT_EQ(s.curLevel, 100);
     EXPECT_TRUE(s.CheckIfFollowing(3));
     EXPECT_FALSE(s.CheckIfFollowing(4));
+    // The saved keys themselves are left as they were.
+    EXPECT_EQ(st.GetInt("001WolfPackIndex"), 42);
+}
+
+TEST(SimStartTest, AFounderInAMateSpotFollowsWithoutASpotKey) {
+    SimWorld w;
+    auto& st = w.store();
+    // After a body swap: pack ID 5 under control, the founder in its place (natural order 5, spot 4).
+    for (int o = 0; o < 10; ++o) st.SetInt("00" + std::to_string(o) + "WolfPackIndex", o);
+    st.SetInt("000WolfPackIndex", 5);
+    st.SetInt("005WolfPackIndex", 0);
+    st.SetInt("001WolfFollowIndex", 0);
+    w.Start();
+    SimManager& s = w.sim();
+    EXPECT_EQ(s.curPackIndex, 5);
+    EXPECT_FALSE(
+        w.world.log().Contains("the saved pack order of slot 0, species 0 does not hold each pack ID once; "
+                               "the founding order is used"));
+    EXPECT_EQ(s.mateFollowingIDs, (std::array<int, 5>{10, 0, 10, 10, 10}));
+    EXPECT_EQ(s.mateIsFollowing, (std::array<bool, 9>{false, false, false, false, true}));
 }
 
 TEST(SimStartTest, HomeDenPlacesTheAnimalAtItsCentre) {

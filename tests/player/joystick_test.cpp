@@ -178,3 +178,31 @@ TEST_F(JoystickTest, IdleJoystickFadesAndComesBackOnPress) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(JoystickStartTest, TheFirstPressOfTheSceneIsASinglePress) {
+    PlayerWorld w;
+    UIJoystick& stick = w.Get<UIJoystick>("HUD/JoystickArea");
+    auto& receiverObject = w.world.CreateObject("Receiver");
+    auto& receiver = receiverObject.AddComponent<TapReceiver>();
+    stick.doubleTapMessageTarget = &receiverObject;
+    stick.doubleTabMethodeName = "DoubleTapped";
+    pl::Input& in = w.world.Service<pl::Input>();
+    // Well inside the first double-tap window of the scene.
+    w.Frames(2);
+    ASSERT_LT(w.world.time().time(), stick.doubleTapTimeWindow);
+    in.TouchDown(0, {200, 200});
+    w.Frames(1);
+    EXPECT_EQ(receiver.taps, 0);
+    EXPECT_EQ(stick.tapCount, 1);
+    EXPECT_FALSE(w.world.log().Contains(UIJoystick::kNoReceiverWarning));
+    // The second press of a quick pair still is one.
+    in.TouchUp(0, {200, 200});
+    w.Frames(5);
+    in.TouchDown(0, {200, 200});
+    w.Frames(1);
+    EXPECT_EQ(receiver.taps, 1);
+}
+
+}  // namespace

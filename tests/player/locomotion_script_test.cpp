@@ -1,23 +1,33 @@
-// The default world played from a script as `packlife run --script` plays it: a finger holds the
-// movement stick forward for 10 game seconds, walking and then running, and the animal covers the
-// distance its velocity gives.
+// The default world played from a script as `packlife run --script` plays it: the stick held
+// forward (`stick 0 1`) for 10 game seconds from the start of the game, walking and then running.
+// Every step writes the velocity the step speed gives, and the body covers the distance that speed
+// less the engine's drag and ground friction gives.
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <cmath>
+#include <limits>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "platform/script/script_runner.h"
-#include "tests/core/sim_test_world.h"
+#include "tests/player/locomotion_world.h"
 
 namespace {
+
+using playertest::FlatGroundSpeed;
+using playertest::Horizontal;
+using playertest::WrittenSteps;
 
 struct Walk {
     float forceMultiplier = 0;
     pl::Vector3 from, to;
     float energy = 0;
-    float distance() const { return pl::Vector3::Distance(from, to); }
+    float distance() const { return Horizontal(to - from); }
+    float modelDistance = 0;         // 10 s at the engine's flat-ground speed
+    int fullSteps = 0;               // steps standing on the ground with the stick at its rim
+    std::vector<float> wrongSpeeds;  // written speeds of those steps other than the step speed
 };
 
 pl::Vector3 PositionOf(const pl::Json& object) {
@@ -28,6 +38,11 @@ pl::Vector3 PositionOf(const pl::Json& object) {
 Walk Play(const std::string& scriptName) {
     simtest::SimWorld w(std::string(PACKLIFE_ASSETS_DIR) + "/scenes/world.json");
     w.world.Service<pl::SceneCatalog>().Load(0);
+    // The wild animals placed round the spawn stand in the run's way; this measures the ground.
+    if (pl::GameObject* wildlife = w.world.Find("Wildlife")) wildlife->SetActive(false);
+    PlayerController& player = w.Get<PlayerController>("Player");
+    WrittenSteps& written = player.gameObject().AddComponent<WrittenSteps>();
+    written.player = &player;
     std::ostringstream out;
     pl::ScriptRunner runner(
         w.world,
@@ -48,25 +63,44 @@ Walk Play(const std::string& scriptName) {
             dumps.push_back(pl::Json::parse(line));
     EXPECT_EQ(dumps.size(), 4u) << out.str();
     if (dumps.size() != 4) return {};
-    return {dumps[0].get<float>(), PositionOf(dumps[1]), PositionOf(dumps[2]), dumps[3].get<float>()};
+    Walk walk;
+    walk.forceMultiplier = dumps[0].get<float>();
+    walk.from = PositionOf(dumps[1]);
+    walk.to = PositionOf(dumps[2]);
+    walk.energy = dumps[3].get<float>();
+
+    // The speed each step writes, S = clamp(tempForce, 0.3, 2) x (forceMultiplier + 1) / 1.4, with
+    // the stick at its rim (tempForce 2), to the last bit.
+    for (const WrittenSteps::Step& step : written.steps) {
+        if (!step.grounded || !step.standing || step.tempForce != 2) continue;
+        ++walk.fullSteps;
+        const float s = 2 * (step.forceMultiplier + 1) / 1.4f;
+        // Along the heading, whatever the slope; a few units in the last place at most, from
+        // turning the velocity into the model's frame and back.
+        if (std::fabs(step.alongHeading - s) > 4 * std::numeric_limits<float>::epsilon() * s)
+            walk.wrongSpeeds.push_back(step.alongHeading);
+    }
+    player.forceMultiplier = walk.forceMultiplier;  // as it was during the 10 s
+    walk.modelDistance = 10 * FlatGroundSpeed(w.world, player, 2 * (walk.forceMultiplier + 1) / 1.4f);
+    return walk;
 }
 
-// Stick at its radius: force 2, so the speed is 2 x (forceMultiplier + 1) / 1.4 units a second.
-float FormulaDistance(const Walk& walk) {
-    return 2 * (walk.forceMultiplier + 1) / 1.4f * 10;
-}
-
-TEST(LocomotionScriptTest, WalkingAndRunningCoverTheirDistances) {
+TEST(LocomotionScriptTest, WalkingAndRunningWriteTheStepSpeedAndCoverItsDistance) {
     const Walk walk = Play("walk_forward.txt");
     ASSERT_GT(walk.forceMultiplier, 0);
-    EXPECT_NEAR(walk.distance(), FormulaDistance(walk), FormulaDistance(walk) * 0.1f);
+    EXPECT_GT(walk.fullSteps, 450);  // the 11 s of walking
+    EXPECT_TRUE(walk.wrongSpeeds.empty())
+        << walk.wrongSpeeds.size() << " steps, e.g. " << walk.wrongSpeeds[0];
+    EXPECT_NEAR(walk.distance(), walk.modelDistance, walk.modelDistance * 0.01f);
     EXPECT_NEAR(walk.to.x, walk.from.x, 0.5f);  // straight on, the way the camera looks
     EXPECT_GT(walk.to.z, walk.from.z);
     EXPECT_FLOAT_EQ(walk.energy, 1);  // walking costs nothing
 
     const Walk run = Play("run_forward.txt");
     EXPECT_FLOAT_EQ(run.forceMultiplier, walk.forceMultiplier * 6);
-    EXPECT_NEAR(run.distance(), FormulaDistance(run), FormulaDistance(run) * 0.1f);
+    EXPECT_GT(run.fullSteps, 450);
+    EXPECT_TRUE(run.wrongSpeeds.empty()) << run.wrongSpeeds.size() << " steps, e.g. " << run.wrongSpeeds[0];
+    EXPECT_NEAR(run.distance(), run.modelDistance, run.modelDistance * 0.01f);
     EXPECT_GT(run.distance(), 2 * walk.distance());
     EXPECT_LT(run.energy, 0.9f);
     EXPECT_GT(run.energy, 0.5f);

@@ -13,16 +13,63 @@
 
 namespace {
 
+using playertest::FlatGroundSpeed;
+using playertest::Horizontal;
 using playertest::LocomotionWorld;
+using playertest::WalkStepSpeed;
 
 struct LocomotionTest : ::testing::Test {
     LocomotionWorld w;
     PlayerController& p = w.player();
-    void SetUp() override {
-        w.Advance(2);  // the start-up's lying tweens have run out
-        w.StandUp();
-    }
+    // The start-up's lying tweens have run out; the animal still lies, as every game begins.
+    void SetUp() override { w.Advance(2); }
 };
+
+// A thumb on the stick from the first moments of the game: the animal gets up and walks, covering
+// the ground its step speed gives (the stick at its rim: intensity 2).
+TEST(WalkingFromRestTest, TheStickWalksTheAnimalFromTheSceneStart) {
+    LocomotionWorld w;
+    PlayerController& p = w.player();
+    ASSERT_TRUE(p.isLaying);
+    ASSERT_FALSE(w.animator().GetBool("isStanding"));
+    const pl::Vector3 lying = p.myTransform->position();
+    w.Thumb({0, 100});
+    w.Frames(6);
+    EXPECT_TRUE(w.animator().GetBool("isStanding"));
+    EXPECT_GT(Horizontal(p.myTransform->position() - lying), 0.05f);
+
+    w.Advance(1);  // up to speed
+    const pl::Vector3 from = p.myTransform->position();
+    w.Advance(5);
+    const float expected = 5 * FlatGroundSpeed(w.world, p, WalkStepSpeed(p, 2));
+    EXPECT_NEAR(Horizontal(p.myTransform->position() - from), expected, expected * 0.01f);
+    EXPECT_GT(p.myTransform->position().z, from.z);  // ahead, the way the camera looks
+}
+
+// Ten seconds still after a walk and the animal lies down; the stick gets it up and walking again.
+TEST(WalkingFromRestTest, AfterLyingDownTheStickWalksAgain) {
+    LocomotionWorld w;
+    PlayerController& p = w.player();
+    w.Thumb({0, 100});
+    w.Advance(1);
+    w.LiftThumb();
+    w.Advance(11);
+    ASSERT_TRUE(p.isLaying);
+    ASSERT_FALSE(w.animator().GetBool("isStanding"));
+    ASSERT_EQ(w.animator().currentState(), "Lying");
+    const pl::Vector3 lying = p.myTransform->position();
+
+    w.Thumb({0, 100});
+    w.Frames(6);
+    EXPECT_FALSE(p.isLaying);
+    EXPECT_TRUE(w.animator().GetBool("isStanding"));
+    EXPECT_GT(Horizontal(p.myTransform->position() - lying), 0.05f);
+    w.Advance(1);
+    const pl::Vector3 from = p.myTransform->position();
+    w.Advance(3);
+    const float expected = 3 * FlatGroundSpeed(w.world, p, WalkStepSpeed(p, 2));
+    EXPECT_NEAR(Horizontal(p.myTransform->position() - from), expected, expected * 0.01f);
+}
 
 TEST(LocomotionAngleTest, ConvertTo360AndTheArcTangents) {
     struct Case {

@@ -2,10 +2,13 @@
 // level, voice, sizes, and (a moment later) its stat and skill levels.
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "core/save/color_codec.h"
 #include "core/save/save_key.h"
 #include "core/save/save_stems.h"
 #include "player/player_controller.h"
+#include "player/touch_follow_camera.h"
 #include "tests/core/sim_test_world.h"
 
 namespace {
@@ -63,6 +66,77 @@ TEST(PlayerStartTest, StartUpDressesTheSavedAnimal) {
     EXPECT_NEAR(p.attackDamageModifier, 1.05f, 1e-6f);
     EXPECT_EQ(p.ability2Level, 2);
     EXPECT_EQ(p.attackDamage, 25);  // trunc(1.05 x 2.5 x 1.1 x 9): level 41, the wolf bites at 1.1
+}
+
+}  // namespace
+
+namespace {
+
+// The follow camera starts turned the way the animal's starting place faces: the home den's centre,
+// else the spawn point.
+TEST(PlayerStartTest, TheCameraFacesTheWayTheStartingPlaceFaces) {
+    struct Case {
+        int den;  // -1: no home den
+        float yaw;
+    } cases[] = {{0, 135}, {1, 270}, {-1, 40}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.den);
+        simtest::SimWorld w(std::string(PACKLIFE_ASSETS_DIR) + "/scenes/world.json");
+        if (c.den >= 0) w.store().SetInt(SaveKey::Species(kSlot, 0, stems::kCurrentDen), c.den);
+        w.world.Service<pl::SceneCatalog>().Load(0);
+        w.world.Find("World/SpawnPoint")->transform().SetLocalEulerAngles({0, 40, 0});
+        w.Frames(1);
+        const float yaw = w.Get<TouchFollowCamera>("MainCamera").originRotation.x;
+        EXPECT_NEAR(pl::Mathf::DeltaAngle(yaw, c.yaw), 0, 1e-3f);
+    }
+}
+
+// Picking another species runs the animal set-up again in the running scene: nothing of the first
+// pack's spots, follow slots, den or zone stays behind.
+TEST(PlayerStartTest, AnotherSpeciesStartsFromEmptySpots) {
+    simtest::SimWorld w(std::string(PACKLIFE_ASSETS_DIR) + "/scenes/world.json");
+    auto& st = w.store();
+    for (int o = 0; o < 10; ++o) st.SetInt(SaveKey::Roster(kSlot, 0, o, stems::kWolfPackIndex), o);
+    st.SetInt(SaveKey::Species(kSlot, 0, stems::kCurrentDen), 1);  // the snow den, zone 1
+    st.SetInt(SaveKey::Species(kSlot, 0, stems::kHasMate, 2), 1);
+    st.SetInt(SaveKey::Roster(kSlot, 0, 0, stems::kWolfFollowIndex), 3);
+    w.StartAndSettle();
+    SimManager& s = w.sim();
+    ASSERT_EQ(s.mateFollowingIDs[0], 3);
+    ASSERT_TRUE(s.mateIsFollowing[2]);
+    ASSERT_TRUE(s.isInDen);
+    ASSERT_EQ(s.curZoneIndex, 1);
+    s.mateCurrentLevel[4] = 30;
+
+    s.curAnimalIndex = kWolf;  // a slot where the wolf has no pack yet
+    s.SetupPlayerAnimal();
+    EXPECT_EQ(s.mateFollowingIDs, (std::array<int, 5>{10, 10, 10, 10, 10}));
+    for (bool following : s.mateIsFollowing) EXPECT_FALSE(following);
+    EXPECT_EQ(s.mateCurrentLevel[4], 1);
+    EXPECT_FALSE(s.denIsDiscovered);
+    EXPECT_FALSE(s.isInDen);
+    EXPECT_EQ(s.curZoneIndex, 0);
+    EXPECT_EQ(w.world.Find("Player")->transform().position(),
+              w.world.Find("World/SpawnPoint")->transform().position());
+}
+
+// A never-customised pack gets a random name at every start for its founder, whichever animal the
+// player controls.
+TEST(PlayerStartTest, TheRandomNameGoesToTheFounderOnly) {
+    simtest::SimWorld w(std::string(PACKLIFE_ASSETS_DIR) + "/scenes/world.json");
+    auto& st = w.store();
+    for (int o = 0; o < 10; ++o) st.SetInt(SaveKey::Roster(kSlot, 0, o, stems::kWolfPackIndex), o);
+    st.SetInt(SaveKey::Roster(kSlot, 0, 0, stems::kWolfPackIndex), 4);  // pack ID 4 under control
+    st.SetInt(SaveKey::Roster(kSlot, 0, 4, stems::kWolfPackIndex), 0);
+    st.SetString(SaveKey::Member(kSlot, 0, 4, stems::kAnimalName), "Moss");
+    w.StartAndSettle();
+    SimManager& s = w.sim();
+    ASSERT_EQ(s.curPackIndex, 4);
+    EXPECT_EQ(st.GetString(SaveKey::Member(kSlot, 0, 4, stems::kAnimalName)), "Moss");
+    EXPECT_EQ(s.animalNames[4], "Moss");
+    const std::string founder = st.GetString(SaveKey::Member(kSlot, 0, 0, stems::kAnimalName));
+    EXPECT_FALSE(founder.empty());
+    EXPECT_EQ(st.GetString(SaveKey::Slot(kSlot, stems::kSavedGameName)), founder);
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // Keyboard and mouse as the touch screen, headless: the keys steer the on-screen stick as a thumb
-// would (and as the script's `stick` command sets the axes), number keys and Esc tap the buttons the
+// would (as the script's `stick` command holds it), number keys and Esc tap the buttons the
 // layout names, the mouse is finger 0, and the wheel pinches off the interface only.
 #include "platform/window/desktop_controls.h"
 
@@ -75,16 +75,26 @@ TEST_F(DesktopControlsTest, AScriptedKeyMovesTheStickAsAFingerAndTheStickCommand
     const pl::Vector2 c = centreOf("UI/Hud/Joystick");
     std::ostringstream finger;
     finger << "key up d\nframes 2\ntouch down 0 " << c.x << " " << c.y << "\ntouch move 0 " << c.x + 80 << " "
-           << c.y << "\nframes 2\nstick 1 0\nframes 1\n";
+           << c.y << "\nframes 2\n";
     pl::ScriptRunner drag(w.world, pl::Script::Parse(finger.str(), "drag.txt", &w.world.types()), out);
-    pl::Vector2 byFinger;
     while (drag.BeforeFrame()) {
         controls.BeforeFrame();
         w.Frames(1);
-        if (stick.mPressed) byFinger = stick.position;
     }
+    const pl::Vector2 byFinger = stick.position;
+    pl::ScriptRunner thumb(
+        w.world,
+        pl::Script::Parse("touch up 0 0 0\nframes 2\nstick 1 0\nframes 2\n", "thumb.txt", &w.world.types()),
+        out);
+    while (thumb.BeforeFrame()) {
+        controls.BeforeFrame();
+        w.Frames(1);
+    }
+    const pl::Vector2 byStickCommand = stick.position;
+    EXPECT_TRUE(stick.mPressed);
     EXPECT_EQ(byKey, (pl::Vector2{40, 0}));
     EXPECT_EQ(byKey, byFinger);
+    EXPECT_EQ(byKey, byStickCommand);
     EXPECT_EQ(axisByKey, 1.0f);
     // The keys left the axes alone once they stopped changing, so the script's stick holds.
     EXPECT_EQ(in.GetAxis("Horizontal"), 1.0f);

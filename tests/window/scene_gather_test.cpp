@@ -165,7 +165,8 @@ const ShapeDraw* ShadowUnder(const pl::SceneFrame& f, pl::Vector3 at) {
 TEST_F(SceneGatherTest, AnAnimalCastsASoftShadowThatFadesWithHeight) {
     pl::GameObject& critter = w.Object("World/Critter");
     const pl::Vector3 at = Position("World/Critter/Model");
-    const ShapeDraw* low = ShadowUnder(Gather(), at);
+    const pl::SceneFrame grounded = Gather();
+    const ShapeDraw* low = ShadowUnder(grounded, at);
     ASSERT_NE(low, nullptr);
     // On the ground under it (the fixture's grass is flat at 0), just above it, dark and see-through.
     const float ground = Translation(low->model).y;
