@@ -26,7 +26,7 @@ std::string ScriptNumber(float v) {
 }
 
 ScriptRecorder::ScriptRecorder(World& world, std::ostream& out, const std::string& header, std::uint64_t seed)
-    : world_(world), out_(out) {
+    : world_(world), out_(out), written_(world.time().frameCount()) {
     size_t start = 0;
     while (start < header.size()) {
         size_t end = header.find('\n', start);

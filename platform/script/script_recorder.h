@@ -4,7 +4,8 @@
 // the script's own commands that change the game without input (press, call, set, store set, ...)
 // are passed on as written, and `frames N` fills the frames between. A replay with
 // `packlife run --script FILE` from the same save and at the same frame rate plays the same frames
-// and ends as the recorded session did: the run ends one frame after its script.
+// and ends as the recorded session did: the run ends one frame after its script. A recording begun
+// after some frames counts from there.
 #include <cstdint>
 #include <ostream>
 #include <string>
@@ -42,7 +43,7 @@ private:
     World& world_;
     std::ostream& out_;
     std::vector<std::string> pending_;  // lines for the coming frame
-    std::int64_t written_ = 0;          // frames the written lines account for
+    std::int64_t written_;              // frames the written lines account for (from the world's start)
     int screenWidth_ = Input::kHeadlessWidth;
     int screenHeight_ = Input::kHeadlessHeight;
     int skippedKeys_ = 0;

@@ -9,8 +9,4 @@ void ScreenNotice::OnEnable() {
     world().Service<ScreenNotices>().Watch(*this);
 }
 
-void ScreenNotice::OnDisable() {
-    world().Service<ScreenNotices>().Unwatch(*this);
-}
-
 }  // namespace pl

@@ -25,14 +25,9 @@ void ScreenNotices::Watch(ScreenNotice& notice) {
     watched_.push_back(std::move(w));
 }
 
-void ScreenNotices::Unwatch(ScreenNotice& notice) {
-    // A hidden notice tells its text again when it comes back; firstOnly remembers it was told.
-    for (Watched& w : watched_)
-        if (w.notice.get() == &notice) w.shown.clear();
-}
-
 void ScreenNotices::Look(Watched& w, std::vector<News>& news) {
     ScreenNotice& n = *w.notice;
+    const bool active = n.isActiveAndEnabled();
     auto tell = [&](const std::string& text, bool label) {
         if (n.firstOnly && w.told) return;
         w.told = true;
@@ -41,20 +36,26 @@ void ScreenNotices::Look(Watched& w, std::vector<News>& news) {
     if (const auto* floating = n.gameObject().GetComponent<FloatingText>()) {
         const std::int64_t spawned = floating->spawnCount();
         const auto& entries = floating->entries();
-        // The newest entries are the last ones; the record is bounded, so older ones may be gone.
+        // The newest entries are the last ones; the record is bounded, so older ones may be gone. Those
+        // spawned while the notice was out of sight were never seen.
         const std::int64_t fresh =
-            std::min<std::int64_t>(spawned - w.spawnsSeen, std::int64_t(entries.size()));
+            active ? std::min<std::int64_t>(spawned - w.spawnsSeen, std::int64_t(entries.size())) : 0;
         for (auto i = entries.size() - size_t(std::max<std::int64_t>(fresh, 0)); i < entries.size(); ++i)
             tell(entries[i].text, false);
         w.spawnsSeen = spawned;
     }
     const auto* label = n.gameObject().GetComponent<Label>();
     if (!label) return;
-    const bool seen = n.isActiveAndEnabled() && label->isVisible() && !label->culled() &&
-                      label->effectiveAlpha() >= kSeenAlpha && !label->text.empty();
-    const std::string now = seen ? label->text : std::string();
-    if (!now.empty() && now != w.shown) tell(now, true);
-    w.shown = now;
+    const bool inSight = active && label->isVisible() && !label->culled();
+    const bool shows = inSight && label->effectiveAlpha() >= kSeenAlpha && !label->text.empty();
+    if (shows) {
+        if (w.gone || label->text != w.shown || label->textSets() != w.sets) tell(label->text, true);
+        w.shown = label->text;
+        w.sets = label->textSets();
+        w.gone = false;
+    } else if (inSight) {
+        w.gone = true;  // faded out or emptied where the player looks
+    }
 }
 
 void ScreenNotices::LateFrame() {
@@ -62,8 +63,7 @@ void ScreenNotices::LateFrame() {
         std::remove_if(watched_.begin(), watched_.end(), [](const Watched& w) { return !w.notice; }),
         watched_.end());
     std::vector<News> news;
-    for (Watched& w : watched_)
-        if (w.notice->isActiveAndEnabled()) Look(w, news);
+    for (Watched& w : watched_) Look(w, news);
     for (size_t i = 0; i < news.size(); ++i) {
         if (news[i].channel.empty()) continue;
         std::string line = news[i].text;

@@ -1,5 +1,6 @@
 // What comes on screen is told once, when it comes: a label shown with a text, a text that changes,
-// a label that fades out and back, the numbers a floating text spawns; a firstOnly label tells once.
+// a label that fades out and back, the numbers a floating text spawns; a firstOnly label tells once;
+// a label only hidden for a while is not told again.
 #include "platform/ui/screen_notices.h"
 
 #include <gtest/gtest.h>
@@ -55,13 +56,36 @@ TEST_F(ScreenNoticesTest, ALabelIsToldWhenItShowsAndWhenItsTextChanges) {
     tw.Frames(1);
     fading.SetAlpha(0.5f);  // the same text back in sight
     text.SetText("Tap an animal");
-    box.SetActive(false);
-    tw.Frames(1);
-    box.SetActive(true);
     tw.Frames(1);
     EXPECT_EQ(Told(), (std::vector<std::string>{"tooltip: Welcome: Drag the stick", "date: 06/01/2024 08:00",
-                                                "announcement: LEVEL UP!", "announcement: LEVEL UP!",
-                                                "tooltip: Welcome: Tap an animal"}));
+                                                "announcement: LEVEL UP!", "tooltip: Tap an animal",
+                                                "announcement: LEVEL UP!"}));
+}
+
+TEST_F(ScreenNoticesTest, ALabelBackInSightAsItWasIsNotToldAgain) {
+    // The HUD behind the game menu: its fading announcement comes back as it was when the menu closes.
+    pl::GameObject& hud = world.CreateObject("Hud");
+    pl::Label& announcement = Marked("Announcement", "announcement", &hud);
+    pl::Label& gain = Marked("Gain", "experience", &hud);
+    announcement.SetText("LEVEL UP!");
+    gain.SetText("+100 EXP");
+    tw.Frames(1);
+    hud.SetActive(false);
+    announcement.SetAlpha(0.8f);
+    tw.Frames(2);
+    hud.SetActive(true);
+    tw.Frames(2);
+    EXPECT_EQ(Told(), (std::vector<std::string>{"announcement: LEVEL UP!", "experience: +100 EXP"}));
+
+    // Shown anew while out of sight, or with the same text again, is told.
+    hud.SetActive(false);
+    gain.SetText("+150 EXP");
+    tw.Frames(1);
+    hud.SetActive(true);
+    announcement.SetText("LEVEL UP!");
+    tw.Frames(1);
+    EXPECT_EQ(Told(), (std::vector<std::string>{"announcement: LEVEL UP!", "experience: +100 EXP",
+                                                "announcement: LEVEL UP!", "experience: +150 EXP"}));
 }
 
 TEST_F(ScreenNoticesTest, EveryFloatingNumberIsToldOnItsOwn) {
