@@ -261,6 +261,8 @@ public:
             return Json::parse(rest);
         } catch (const Json::parse_error&) {
             Fail("'" + rest + "' is not a JSON value (texts go in double quotes)");
+        } catch (const Json::out_of_range&) {
+            Fail("'" + rest + "' holds a number too large for any value");
         }
     }
     std::string Rest() { return in_.Rest(); }
@@ -391,6 +393,7 @@ ScriptCommand ParseCommand(const std::string& name, CommandParser& p) {
     } else if (name == "store set") {
         c.op = Op::StoreSet;
         c.words.push_back(p.Word("KEY"));
+        if (c.words[0].empty()) p.Fail("a saved key needs a name");
         c.value = p.Value();
         if (!c.value.is_string() && !c.value.is_number())
             p.Fail("a saved value is a whole number, a number or a text, not " + c.value.dump());
