@@ -1,7 +1,8 @@
 // Cost of one frame of the default world (60 frames a second) with the player's animal walking: the
 // stick held at its radius and turned slowly, so the animal walks circles on the flat ground round
 // the spawn point with the follow camera behind it. Walking and running; and walking with every
-// hand-placed wild animal listening, its alert meter running on a floating panel.
+// hand-placed wild animal listening, its alert meter running on a floating panel; and walking with
+// 20 grey wolves hunting the player, against none.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -12,6 +13,7 @@
 #include "platform/core/world.h"
 #include "platform/scene/scene_catalog.h"
 #include "player/player_controller.h"
+#include "wildlife/enemy_aggressive_script.h"
 #include "wildlife/enemy_behavior_controller.h"
 
 namespace {
@@ -77,6 +79,36 @@ void BM_DefaultWorldFrameAlertMeters(benchmark::State& state) {
     state.counters["meters"] = meters;
 }
 BENCHMARK(BM_DefaultWorldFrameAlertMeters)->Unit(benchmark::kMicrosecond);
+
+// Copies of the grey wolf template in a ring 10 m round the player, each hunting it; the player's
+// health is kept up so that the bites go on.
+void BM_DefaultWorldFrameHuntingWolves(benchmark::State& state) {
+    DefaultWorld w(false);
+    const int wolves = int(state.range(0));
+    const pl::GameObject* wolf = w.world.Find("Templates/Wildlife/GreyWolf");
+    if (!wolf) {
+        state.SkipWithError("no grey wolf template");
+        return;
+    }
+    const pl::Vector3 at = w.player->transform().position();
+    for (int i = 0; i < wolves; ++i) {
+        const float a = float(i) * 2 * pl::Mathf::PI / float(wolves);
+        pl::GameObject& copy = w.world.Instantiate(
+            *wolf, at + pl::Vector3{10 * std::sin(a), 0, 10 * std::cos(a)}, pl::Quaternion::identity());
+        copy.SetActive(true);
+        copy.GetComponent<EnemyBehaviorController>()->ActivateAgressiveBehavior(true,
+                                                                                &w.player->gameObject());
+    }
+    int hunting = 0;
+    for (auto _ : state) {
+        SimManager::instance->curHealth = SimManager::instance->maxHealth;
+        w.Frame();
+    }
+    for (EnemyAggressiveScript* a : w.world.FindObjectsOfType<EnemyAggressiveScript>())
+        hunting += a->enabled() ? 1 : 0;
+    state.counters["hunting"] = hunting;
+}
+BENCHMARK(BM_DefaultWorldFrameHuntingWolves)->Arg(0)->Arg(20)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/sim_facet.h"
+#include "platform/core/game_object.h"
 #include "platform/core/ref.h"
 #include "platform/ui/sprite.h"
 
@@ -44,6 +45,11 @@ public:
     std::array<Mission, 3> currentMissions{};
     std::vector<int> availableAnimalIndexes;
     std::vector<CustomAchievement> gameAchievements;
+
+    // The bookkeeping of a kill by the player's side: experience, a treat, the kill count, the pack's
+    // trust. enemyType is the kind's name ("forestAnimal", "fish" or "critter").
+    void KilledEnemy(int experienceToGain, pl::GameObject* killed, const std::string& enemyName,
+                     int enemyIndex, const std::string& enemyType, int collectableMatIndex);
 
     static void RegisterFacet(pl::TypeBuilder<SimManager>& t);
 };

@@ -205,8 +205,7 @@ void SimPackLoading::LoadTreatsAndCounters() {
     for (int t = 0; t < SimGameState::kTreatKindCount; ++t) {
         // Counters count up from 0: a negative saved count reads as none.
         s.treatCounts[size_t(t)] = std::max(0, store.GetInt(s.SpeciesKey(stems::kTreatCount, t)));
-        if (s.treatCountLabels[size_t(t)])
-            s.treatCountLabels[size_t(t)]->SetText(std::to_string(s.treatCounts[size_t(t)]) + "x");
+        s.ShowTreatCount(t);
     }
     s.totalTreatsFed = std::max(0, store.GetInt(s.SpeciesKey(stems::kTotalTreatsFed)));
     s.statsPounceCount = std::max(0, store.GetInt(s.SpeciesKey(stems::kPounceCount)));

@@ -120,6 +120,8 @@ public:
     void EatGrass();
     void EatCrop();
     void ScareCritter();
+    // The species key "AnimalsKilled" one higher.
+    void CountAnimalKilled();
 
     // --- HUD helpers (sim_survival_hud.cpp) ---
     void Attack(float coolTime) { FireButton(attackCooldownSprite, coolTime); }
@@ -162,8 +164,6 @@ private:
     // ends the regeneration.
     void RegenerateHealth(float rate);
     void EatFood(float hungerGainSeconds, int experience);
-    // The species key "AnimalsKilled" one higher.
-    void CountAnimalKilled();
     void FireButton(const pl::Ref<SkillButton>& button, float coolTime);
     // Shows or hides the object a HUD component sits on (nothing for none).
     static void ShowObjectOf(pl::Component* c, bool on);

@@ -1,6 +1,25 @@
 #include "pack/sim_dens.h"
 
+#include <string>
+
+#include "core/save/save_stems.h"
 #include "core/sim_manager.h"
+#include "platform/core/saturating.h"
+
+void SimDens::GainTreat(int treatIndex) {
+    if (treatIndex < 0 || size_t(treatIndex) >= treatCounts.size()) return;
+    int& count = treatCounts[size_t(treatIndex)];
+    count = pl::SaturatingAdd(count, 1);
+    ShowTreatCount(treatIndex);
+    SimManager& s = sim();
+    s.store().SetInt(s.SpeciesKey(stems::kTreatCount, treatIndex), count);
+}
+
+void SimDens::ShowTreatCount(int treatIndex) {
+    if (treatIndex < 0 || size_t(treatIndex) >= treatCounts.size()) return;
+    if (const pl::Ref<pl::Label>& label = treatCountLabels[size_t(treatIndex)])
+        label->SetText(std::to_string(treatCounts[size_t(treatIndex)]) + "x");
+}
 
 void SimDens::RegisterFacet(pl::TypeBuilder<SimManager>& t) {
     t.Field("denList", &SimDens::denList);
@@ -16,4 +35,5 @@ void SimDens::RegisterFacet(pl::TypeBuilder<SimManager>& t) {
     t.Field("eggObjects", &SimDens::eggObjects);
     t.Field("collectableMaterialAmounts", &SimDens::collectableMaterialAmounts);
     t.Field("collectedMaterialLabels", &SimDens::collectedMaterialLabels);
+    t.Method("GainTreat", &SimDens::GainTreat);
 }

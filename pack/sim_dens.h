@@ -65,6 +65,11 @@ public:
     std::array<int, 4> collectableMaterialAmounts{};      // 0 chitin, 1 wing, 2 feather, 3 leaf
     std::vector<pl::Ref<pl::Label>> collectedMaterialLabels;
 
+    // One treat of kind t (0..2) more, shown and saved; another kind is ignored.
+    void GainTreat(int treatIndex);
+    // The kind's label: the count followed by "x".
+    void ShowTreatCount(int treatIndex);
+
     // No home den and not inside one (a pack of another species is about to load).
     void ForgetHomeDen() {
         curDenIndex = 0;

@@ -316,7 +316,12 @@ public:
     void LeveledUp();
     void ShutOffLevelUpParticles();
 
-    // The methods of locomotion, combat, detectors and hold actions, carrying, swimming and web,
+    // ===== combat (player_controller_combat.cpp) =====
+    // The one entry of damage to the player's animal. Dodging is decided before the call, so
+    // isDodgeable changes nothing here.
+    void HurtPlayer(int dmgAmount, bool isDodgeable);
+
+    // The methods of locomotion, detectors and hold actions, carrying, swimming and web,
     // abilities and the voice are declared here by the features that build them.
 
     // ===== locomotion (player_controller_locomotion.cpp: the frame; player_controller_motion.cpp:

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds and runs every test: the normal build, the sanitizer build (address + undefined), and a
-# short run of every fuzz target (clang, libFuzzer).
+# Builds and runs every test: the normal build, then one clang build with the address and
+# undefined-behaviour sanitizers and the fuzzer's coverage, which serves both the sanitizer run of
+# the tests and a short run of every fuzz target (libFuzzer).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/deps.sh
@@ -20,15 +21,17 @@ else
 fi
 ctest --test-dir build --output-on-failure -j "$jobs" --timeout 300
 
-echo "== sanitizer build and test (a second build, a few minutes the first time)"
-cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DPACKLIFE_SANITIZE=ON -DPACKLIFE_BENCH=OFF -DPACKLIFE_WERROR=ON >/dev/null
+echo "== sanitizer and fuzz build (clang; a second build, a few minutes the first time), sanitizer test"
+# A build folder left from an older gcc sanitizer build is made anew for clang.
+grep -qs 'CMAKE_CXX_COMPILER:[A-Z]*=.*clang' build-asan/CMakeCache.txt || rm -rf build-asan
+# -O1 as the sanitizers advise: quick to build, and the tests and fuzzers still run at a fair pace.
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" \
+  -DPACKLIFE_SANITIZE=ON -DPACKLIFE_FUZZ=ON -DPACKLIFE_BENCH=OFF -DPACKLIFE_WERROR=ON \
+  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ >/dev/null
 cmake --build build-asan -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir build-asan --output-on-failure -j "$jobs" --timeout 600
 
-echo "== fuzz targets (a clang build, then short runs)"
-cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPACKLIFE_FUZZ=ON -DPACKLIFE_BENCH=OFF \
-  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ >/dev/null
-cmake --build build-fuzz -j "$jobs" --target packlife_fuzzers
-tools/run-fuzzers.sh build-fuzz "${PACKLIFE_FUZZ_SECONDS:-15}"
+echo "== fuzz targets (short runs, side by side)"
+tools/run-fuzzers.sh build-asan "${PACKLIFE_FUZZ_SECONDS:-15}"
 echo "== all tests passed"

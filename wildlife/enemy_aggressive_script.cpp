@@ -71,4 +71,7 @@ void EnemyAggressiveScript::Register(pl::TypeBuilder<EnemyAggressiveScript>& t) 
     t.Field("myBehaviorController", &EnemyAggressiveScript::myBehaviorController);
     t.Field("playerTransform", &EnemyAggressiveScript::playerTransform);
     t.Field("myFollowElements", &EnemyAggressiveScript::myFollowElements);
+    RegisterFight(t);
+    RegisterDamage(t);
+    RegisterCarcass(t);
 }

@@ -3,6 +3,7 @@
 // against its current target while it is enabled (being enabled is what hunting means). The fields
 // are declared whole here; the fight, the damage entry, death, the carcass and the status effects
 // live in the files of the features that build them.
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -105,12 +106,96 @@ public:
     pl::Ref<pl::Transform> playerTransform;
     pl::Ref<HUDFollowElements> myFollowElements;  // none when no panel is lent
 
+    // How far the player may be for a carcass to stay, and how far a leaving carcass sinks.
+    static constexpr float kCarcassKeepDistance = 25;
+    static constexpr float kCarcassSinkDepth = 2;
+    static constexpr float kCarcassSinkSeconds = 2;
+
+    // ===== creation, level scaling, the fight and movement (enemy_aggressive_script_fight.cpp) =====
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    // Each physics step while hunting: forward or still (sideways steps have no movement).
+    void FixedUpdate() override;
+    // At every spawn: the level near the player's and the stats for it.
+    void UpdateStatsForLevel(int playerLevel);
+    // A boss-like animal always takes the player instead.
+    void SetNewTarget(pl::Transform* newTarget);
+    // Back to the base: reactions suspended, looking at `lookTarget`, giving up in 4 s.
+    void ReturnToBase(pl::Transform* lookTarget);
+    // Giving up the hunt: back to wandering.
+    void ReturnToIdle();
+    // Every 0.3 s: the distance band and what the animal does in it.
+    void UpdateReactions();
+    // The wind-up; the bite lands (or not) in AttackHitCheck 1 s later.
+    void Attack();
+    void AttackHitCheck();
+    void PauseAction();
+    void AllowAction();
+    void SetStill();
+
+    // ===== damage, poison and death (enemy_aggressive_script_damage.cpp) =====
+    // The one damage entry of every wild animal. False only when it was already dead.
+    bool Bitten(int dmgTaken, bool isCrit, bool isInstaKill, bool getSlowed, bool getPoisoned,
+                bool launchIntoAir, bool getFrozen, bool getStaticCharge, bool getParalyze, bool isNPC,
+                pl::GameObject* attackerObj);
+    void PoisonEnemy(int damage);
+    void DamagedByPoison();
+    void EndPoison();
+    void Killed(bool killedByPlayer);
+    // Burnt to nothing by flame breath: killed and parked at once.
+    void Vaporize();
+
+    // ===== the carcass, the HUD panel and accessors (enemy_aggressive_script_carcass.cpp) =====
+    // One bite of the carcass eaten.
+    void LoseEatLevel();
+    void Dissappear();
+    void DelayedDissapear();
+    void ReturnToPool();
+    void GetHealthPanel();
+    void LoseHealthPanel();
+    // curHealth / maxHealth; 0 when there is no maximum.
+    float GetCurHealthPercentage() const;
+    int GetCurHealth() const { return curHealth; }
+    void SetCurHealth(int newHealth) { curHealth = newHealth; }
+    pl::Transform* GetDamageTextTransform() const { return myDamageTextPosition.get(); }
+    pl::Transform* GetRideTransform() const { return rideTransform.get(); }
+    bool GetCanRide() const { return canRide; }
     // The joint of each ragdoll body, in body order; none where a body has no joint.
     std::vector<pl::Ref<pl::Joint>> GetRagdollRigidbodies() const;
-    pl::Transform* GetDamageTextTransform() const { return myDamageTextPosition.get(); }
+    // Every ragdoll body's collider on or off (cleaning the animal reaches its body parts).
+    void ToggleCollidersForCleaning(bool isActive);
+    // Kept for the calls by name that reach every animal; they have no effect.
+    void RangedAttack() {}
+    void PlayIdle() {}
 
-    // The methods of combat, damage, death, the carcass and the status effects are declared here by
-    // the features that build them.
+    // The status effects and the charge attack add theirs here.
 
     static void Register(pl::TypeBuilder<EnemyAggressiveScript>& t);
+
+private:
+    static void RegisterFight(pl::TypeBuilder<EnemyAggressiveScript>& t);
+    static void RegisterDamage(pl::TypeBuilder<EnemyAggressiveScript>& t);
+    static void RegisterCarcass(pl::TypeBuilder<EnemyAggressiveScript>& t);
+
+    // The reaction of one band.
+    void ReactTooClose();
+    void ReactClose();
+    void ReactMedium();
+    void ReactFar();
+    void MoveForward();
+    // Every ragdoll body dynamic with its collider on, or kinematic with it off.
+    void SetRagdoll(bool on);
+    void SetLookAt(pl::Transform* target, bool on);
+    // Health down by `amount`, stopping at the int limits.
+    void LoseHealth(int amount);
+    // A number on the lent panel and its health bar.
+    void ShowDamage(int amount, const pl::Color& color);
+    // The slot holds the first boss power (its poison and paralysis).
+    bool HasBossPower0() const;
+    // The player's animal as the carcass and the hit check see it, or none.
+    PlayerController* Player() const;
+
+    // Scaled times of the pending poison ends, earliest first.
+    std::deque<double> poisonEnds_;
 };

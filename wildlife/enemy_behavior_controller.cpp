@@ -104,9 +104,13 @@ void EnemyBehaviorController::ActivateAgressiveBehavior(bool targetIsPlayer, pl:
     SetOn(myIdleBehavior.get(), false);
     SetOn(myEvasiveBehavior.get(), false);
     myAgressiveBehavior->SetEnabled(true);
-    // TODO(wild-animal combat): SetNewTarget(targetIsPlayer ? GetClosestPackMember(position) : newTarget).
-    (void)targetIsPlayer;
-    (void)newTarget;
+    // The player's side, or a hit that names no attacker: the nearest of the player and its pack.
+    pl::Transform* target = newTarget ? &newTarget->transform() : nullptr;
+    if (targetIsPlayer || !target) {
+        SimManager* sim = SimManager::instance.get();
+        target = sim ? sim->GetClosestPackMember(transform().position()) : nullptr;
+    }
+    myAgressiveBehavior->SetNewTarget(target);
 }
 
 void EnemyBehaviorController::Flee(bool isInjured) {
@@ -135,7 +139,7 @@ void EnemyBehaviorController::React() {
 }
 
 void EnemyBehaviorController::ReturnToIdle() {
-    // TODO(wild-animal combat): myAgressiveBehavior->ReturnToIdle().
+    if (myAgressiveBehavior) myAgressiveBehavior->ReturnToIdle();
 }
 
 void EnemyBehaviorController::TurnOffAllBehaviors() {

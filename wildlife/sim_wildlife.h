@@ -1,12 +1,14 @@
 #pragma once
 // The manager's part of the wild animals: the pooled species entries of the three enemy lists, the
-// live-animal lists and the name offered by the animal being bonded.
+// live-animal lists, the name offered by the animal being bonded and the shared blood effect of hits.
 #include <string>
 #include <vector>
 
 #include "core/sim_facet.h"
 #include "platform/core/game_object.h"
+#include "platform/core/math.h"
 #include "platform/core/ref.h"
+#include "platform/media/particle_system.h"
 
 class SimWildlife : public SimFacet<SimWildlife> {
 public:
@@ -37,6 +39,11 @@ public:
     std::vector<pl::Ref<pl::GameObject>> toggleEnemiesList;
     std::vector<pl::Ref<pl::GameObject>> iceSpikeObjects;
     std::string tempEnemyInteractName;
+    pl::Ref<pl::ParticleSystem> enemyBloodParticleSystem;  // one for every hit, moved to where it lands
+
+    void PlayBloodParticleEffect(pl::Vector3 position);
+    // A dead animal is no longer among the living.
+    void RemoveLiveAnimal(const pl::GameObject* animal);
 
     static void RegisterFacet(pl::TypeBuilder<SimManager>& t);
 };

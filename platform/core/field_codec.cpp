@@ -1,5 +1,8 @@
 #include "platform/core/field_codec.h"
 
+#include <cmath>
+#include <nlohmann/json.hpp>
+
 #include "platform/core/game_object.h"
 
 namespace pl {
@@ -15,6 +18,12 @@ GameObject* OwnerObjectOf(const Object* o) {
     if (auto* t = dynamic_cast<const Transform*>(o)) return &t->gameObject();
     return nullptr;
 }
+
+namespace detail {
+void AppendField(std::vector<FieldSlot>& fields, FieldSlot&& f) {
+    fields.push_back(std::move(f));
+}
+}  // namespace detail
 
 namespace codec {
 
@@ -61,29 +70,6 @@ std::vector<float> Numbers(const Json& j, FieldLoadContext& ctx, size_t minCount
 }
 
 }  // namespace codec
-
-void FieldCodec<Color>::Load(Color& c, const Json& j, FieldLoadContext& ctx) {
-    if (j.is_string()) {
-        const std::string s = j.get<std::string>();
-        if ((s.size() != 7 && s.size() != 9) || s[0] != '#')
-            ctx.Fail("expected a colour \"#rrggbb\" or \"#rrggbbaa\"");
-        float v[4] = {1, 1, 1, 1};
-        // Two hexadecimal digits per channel, nothing else (no signs or blanks).
-        auto digit = [&](char ch) -> int {
-            if (ch >= '0' && ch <= '9') return ch - '0';
-            if (ch >= 'a' && ch <= 'f') return ch - 'a' + 10;
-            if (ch >= 'A' && ch <= 'F') return ch - 'A' + 10;
-            ctx.Fail("bad hexadecimal digits in colour");
-            return 0;
-        };
-        for (size_t i = 0; i + 1 < s.size(); i += 2)
-            v[i / 2] = static_cast<float>(digit(s[i + 1]) * 16 + digit(s[i + 2])) / 255.0f;
-        c = {v[0], v[1], v[2], v[3]};
-        return;
-    }
-    auto n = codec::Numbers(j, ctx, 3, 4);
-    c = {n[0], n[1], n[2], n.size() == 4 ? n[3] : 1.0f};
-}
 
 PointerScope::PointerScope(FieldLoadContext& ctx, const std::string& token)
     : ctx_(ctx), saved_(ctx.pointer.size()) {

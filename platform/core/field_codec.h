@@ -1,15 +1,21 @@
 #pragma once
 // How designer fields travel: from scene JSON into a field, from a field back to JSON (dumps, the
 // scene writer), and from a template's field into its copy with inner references remapped.
-// FieldCodec<T> is specialised per kind: numbers, flags, enums, text, vectors, colours, references
-// to objects and components, lists, fixed arrays and designer records (structs with a Describe).
+//
+// Every component header reaches this file, so it stays light: the JSON library is only declared
+// here, and each C++ type of field maps to one FieldKind object whose JSON work is compiled once in
+// a .cpp (field_kinds.cpp). FieldCodec<T> names the kind of T: numbers, flags, enums, text,
+// vectors, colours, references to objects and components, lists, fixed arrays and designer records
+// (structs with a Describe). A type opts in with a FieldCodec specialisation (see text_enum.h).
 #include <array>
-#include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <limits>
-#include <nlohmann/json.hpp>
+#include <memory>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
@@ -62,39 +68,112 @@ private:
     size_t saved_;
 };
 
-template <class Owner>
-struct FieldEntry {
-    std::string name;
-    std::function<Json(const Owner&, FieldSaveContext&)> save;
-    std::function<void(Owner&, const Json&, FieldLoadContext&)> load;
-    std::function<void(const Owner&, Owner&, const CopyContext&)> copy;
+// How one C++ type of field is written, read and copied, given the value's address. Kinds are
+// static objects that live for the whole run.
+class FieldKind {
+public:
+    virtual void Save(const void* value, Json& out, FieldSaveContext& ctx) const = 0;
+    virtual void Load(void* value, const Json& in, FieldLoadContext& ctx) const = 0;
+    virtual void Copy(const void* from, void* to, const CopyContext& ctx) const = 0;
+
+protected:
+    ~FieldKind() = default;
 };
 
 template <class T, class Enable = void>
 struct FieldCodec;
 
+// The kind of T: its codec's Kind(), or one built around a codec that brings its own Save, Load
+// and Copy (such a codec includes <nlohmann/json.hpp> itself).
+template <class T>
+const FieldKind& KindOf();
+
+// One value read or written directly (the scene writer's transforms, the window's layout file).
+// FieldCodec<T>::Save/Load/Copy say the same; Save needs <nlohmann/json.hpp> where it is called.
+template <class T>
+struct KindCodec {
+    template <class J = Json>
+    static J Save(const T& v, FieldSaveContext& ctx) {
+        J out;
+        KindOf<T>().Save(&v, out, ctx);
+        return out;
+    }
+    static void Load(T& v, const Json& j, FieldLoadContext& ctx) { KindOf<T>().Load(&v, j, ctx); }
+    static void Copy(const T& s, T& d, const CopyContext& ctx) { KindOf<T>().Copy(&s, &d, ctx); }
+};
+
+// A pointer to member kept as plain bytes, so that one entry type serves every class and member
+// (a std::function per field and method made every registering file slow to compile).
+struct MemberBytes {
+    alignas(void*) unsigned char bytes[2 * sizeof(void*)] = {};
+
+    template <class M>
+    static MemberBytes Of(M m) {
+        static_assert(std::is_member_pointer_v<M> && sizeof(M) <= sizeof(bytes));
+        MemberBytes b;
+        std::memcpy(b.bytes, &m, sizeof m);
+        return b;
+    }
+    template <class M>
+    M As() const {
+        M m;
+        std::memcpy(&m, bytes, sizeof m);
+        return m;
+    }
+};
+
+// One designer field of an owner type: its name, its kind, and where it lies in an owner.
+struct FieldSlot {
+    std::string name;
+    const FieldKind* kind = nullptr;
+    void* (*at)(void* owner, const MemberBytes& member) = nullptr;
+    MemberBytes member;
+
+    void* Address(const void* owner) const { return at(const_cast<void*>(owner), member); }
+};
+
+namespace detail {
+// Owner is the type the entry is called with; C the registering class; B the class declaring the
+// member (C or one of its bases, such as a manager's facet).
+template <class Owner, class C, class B, class F>
+void* MemberAt(void* owner, const MemberBytes& member) {
+    return std::addressof(static_cast<C&>(*static_cast<Owner*>(owner)).*(member.As<F B::*>()));
+}
+template <class Owner, class C, class B, class F>
+FieldSlot MakeFieldSlot(const char* name, F B::*member) {
+    return FieldSlot{name, &KindOf<F>(), &MemberAt<Owner, C, B, F>, MemberBytes::Of(member)};
+}
+void AppendField(std::vector<FieldSlot>& fields, FieldSlot&& f);
+}  // namespace detail
+
+// A field of an owner type, called with the owner itself: f.save(component, ctx).
+template <class Owner>
+struct FieldEntry : FieldSlot {
+    template <class J = Json>
+    J save(const Owner& o, FieldSaveContext& ctx) const {
+        J out;
+        kind->Save(Address(&o), out, ctx);
+        return out;
+    }
+    void load(Owner& o, const Json& j, FieldLoadContext& ctx) const { kind->Load(Address(&o), j, ctx); }
+    void copy(const Owner& s, Owner& d, const CopyContext& ctx) const {
+        kind->Copy(Address(&s), Address(&d), ctx);
+    }
+};
+
 // Designer records: a struct with `static void Describe(pl::RecordBuilder<R>&)`.
 template <class R>
 class RecordBuilder {
 public:
-    explicit RecordBuilder(std::vector<FieldEntry<R>>& out) : out_(out) {}
+    explicit RecordBuilder(std::vector<FieldSlot>& out) : out_(out) {}
     template <class F>
     RecordBuilder& Field(const char* name, F R::*member) {
-        FieldEntry<R> f;
-        f.name = name;
-        f.save = [member](const R& r, FieldSaveContext& ctx) { return FieldCodec<F>::Save(r.*member, ctx); };
-        f.load = [member](R& r, const Json& j, FieldLoadContext& ctx) {
-            FieldCodec<F>::Load(r.*member, j, ctx);
-        };
-        f.copy = [member](const R& s, R& d, const CopyContext& ctx) {
-            FieldCodec<F>::Copy(s.*member, d.*member, ctx);
-        };
-        out_.push_back(std::move(f));
+        detail::AppendField(out_, detail::MakeFieldSlot<R, R, R, F>(name, member));
         return *this;
     }
 
 private:
-    std::vector<FieldEntry<R>>& out_;
+    std::vector<FieldSlot>& out_;
 };
 
 template <class R>
@@ -103,10 +182,10 @@ concept DescribedRecord = requires(RecordBuilder<R>& b) {
 };
 
 template <class R>
-const std::vector<FieldEntry<R>>& RecordFields() {
+const std::vector<FieldSlot>& RecordFields() {
     // Built once from the record's own description; never changed afterwards.
-    static const std::vector<FieldEntry<R>> fields = [] {
-        std::vector<FieldEntry<R>> v;
+    static const std::vector<FieldSlot> fields = [] {
+        std::vector<FieldSlot> v;
         RecordBuilder<R> b(v);
         R::Describe(b);
         return v;
@@ -125,205 +204,276 @@ struct PlainCopy {
     static void Copy(const T& s, T& d, const CopyContext&) { d = s; }
 };
 
-template <>
-struct FieldCodec<bool> : PlainCopy<bool> {
-    static Json Save(bool v, FieldSaveContext&) { return v; }
-    static void Load(bool& v, const Json& j, FieldLoadContext& ctx) {
-        if (!j.is_boolean()) ctx.Fail("expected true or false");
-        v = j.get<bool>();
+// The kinds the engine defines once (field_kinds.cpp).
+namespace kinds {
+const FieldKind& BoolKind();
+const FieldKind& FloatKind();
+const FieldKind& DoubleKind();
+const FieldKind& TextKind();
+const FieldKind& RotationKind();
+const FieldKind& ColorKind();
+const FieldKind& FlagListKind();
+
+// Whole numbers of any width, stored in `size` bytes and read within [lo, hi].
+class Integer final : public FieldKind {
+public:
+    constexpr Integer(size_t size, bool isSigned, std::int64_t lo, std::int64_t hi)
+        : size_(size), signed_(isSigned), lo_(lo), hi_(hi) {}
+    void Save(const void* value, Json& out, FieldSaveContext& ctx) const override;
+    void Load(void* value, const Json& in, FieldLoadContext& ctx) const override;
+    void Copy(const void* from, void* to, const CopyContext& ctx) const override;
+
+private:
+    size_t size_;
+    bool signed_;
+    std::int64_t lo_, hi_;
+};
+
+// A fixed number of floats laid out one after another (vectors): a list of exactly that many.
+class Floats final : public FieldKind {
+public:
+    constexpr explicit Floats(size_t count) : count_(count) {}
+    void Save(const void* value, Json& out, FieldSaveContext& ctx) const override;
+    void Load(void* value, const Json& in, FieldLoadContext& ctx) const override;
+    void Copy(const void* from, void* to, const CopyContext& ctx) const override;
+
+private:
+    size_t count_;
+};
+
+// An enum written as one of its words; the index of a word is read too.
+class Words final : public FieldKind {
+public:
+    struct Word {
+        std::int64_t value;
+        std::string_view text;
+    };
+    constexpr Words(const Word* words, size_t count, size_t size, bool isSigned)
+        : words_(words), count_(count), size_(size), signed_(isSigned) {}
+    void Save(const void* value, Json& out, FieldSaveContext& ctx) const override;
+    void Load(void* value, const Json& in, FieldLoadContext& ctx) const override;
+    void Copy(const void* from, void* to, const CopyContext& ctx) const override;
+
+private:
+    const Word* words_;
+    size_t count_, size_;
+    bool signed_;
+};
+
+// A reference to an object or component, written as the path of its object.
+class Reference final : public FieldKind {
+public:
+    using Find = Object* (*)(GameObject&);
+    using Get = Object* (*)(const void* ref);
+    using Set = void (*)(void* ref, Object* target);
+    constexpr Reference(Find find, Get get, Set set) : find_(find), get_(get), set_(set) {}
+    void Save(const void* value, Json& out, FieldSaveContext& ctx) const override;
+    void Load(void* value, const Json& in, FieldLoadContext& ctx) const override;
+    void Copy(const void* from, void* to, const CopyContext& ctx) const override;
+
+private:
+    Find find_;
+    Get get_;
+    Set set_;
+};
+
+// A growable list of one element kind.
+class List final : public FieldKind {
+public:
+    struct Access {
+        const FieldKind& (*element)();
+        size_t stride;
+        size_t (*size)(const void* list);
+        void (*reset)(void* list, size_t count);  // empties, then holds `count` default values
+        void* (*data)(void* list);
+    };
+    constexpr explicit List(Access a) : a_(a) {}
+    void Save(const void* value, Json& out, FieldSaveContext& ctx) const override;
+    void Load(void* value, const Json& in, FieldLoadContext& ctx) const override;
+    void Copy(const void* from, void* to, const CopyContext& ctx) const override;
+
+private:
+    Access a_;
+};
+
+// A fixed array: up to `count` values are read, the rest keep their defaults.
+class FixedArray final : public FieldKind {
+public:
+    constexpr FixedArray(const FieldKind& (*element)(), size_t stride, size_t count)
+        : element_(element), stride_(stride), count_(count) {}
+    void Save(const void* value, Json& out, FieldSaveContext& ctx) const override;
+    void Load(void* value, const Json& in, FieldLoadContext& ctx) const override;
+    void Copy(const void* from, void* to, const CopyContext& ctx) const override;
+
+private:
+    const FieldKind& (*element_)();
+    size_t stride_, count_;
+};
+
+// A designer record: an object of named fields; unknown names fail the load.
+class Record final : public FieldKind {
+public:
+    constexpr explicit Record(const std::vector<FieldSlot>& (*fields)()) : fields_(fields) {}
+    void Save(const void* value, Json& out, FieldSaveContext& ctx) const override;
+    void Load(void* value, const Json& in, FieldLoadContext& ctx) const override;
+    void Copy(const void* from, void* to, const CopyContext& ctx) const override;
+
+private:
+    const std::vector<FieldSlot>& (*fields_)();
+};
+
+template <class T>
+Object* RefFind(GameObject& go) {
+    return RefTargetOf<T>(go);
+}
+template <class T>
+Object* RefGet(const void* ref) {
+    return static_cast<const Ref<T>*>(ref)->get();
+}
+template <class T>
+void RefSet(void* ref, Object* target) {
+    *static_cast<Ref<T>*>(ref) = Ref<T>(static_cast<T*>(target));
+}
+template <class T>
+size_t ListSize(const void* list) {
+    return static_cast<const std::vector<T>*>(list)->size();
+}
+template <class T>
+void ListReset(void* list, size_t count) {
+    auto& v = *static_cast<std::vector<T>*>(list);
+    v.clear();
+    v.resize(count);
+}
+template <class T>
+void* ListData(void* list) {
+    return static_cast<std::vector<T>*>(list)->data();
+}
+
+// Numbers are read within the stored type's range; 64-bit unsigned values stop at the signed limit.
+template <class T>
+constexpr std::int64_t IntegerHigh() {
+    using L = std::numeric_limits<T>;
+    return static_cast<std::uint64_t>(L::max()) >
+                   static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())
+               ? std::numeric_limits<std::int64_t>::max()
+               : static_cast<std::int64_t>(L::max());
+}
+}  // namespace kinds
+
+// Codecs that bring their own Save, Load and Copy on Json are served through this adapter.
+template <class T>
+class CodecKind final : public FieldKind {
+public:
+    void Save(const void* v, Json& out, FieldSaveContext& ctx) const override {
+        out = FieldCodec<T>::Save(*static_cast<const T*>(v), ctx);
+    }
+    void Load(void* v, const Json& in, FieldLoadContext& ctx) const override {
+        FieldCodec<T>::Load(*static_cast<T*>(v), in, ctx);
+    }
+    void Copy(const void* s, void* d, const CopyContext& ctx) const override {
+        FieldCodec<T>::Copy(*static_cast<const T*>(s), *static_cast<T*>(d), ctx);
     }
 };
 
 template <class T>
-struct FieldCodec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>>> : PlainCopy<T> {
-    static Json Save(T v, FieldSaveContext&) { return v; }
-    static void Load(T& v, const Json& j, FieldLoadContext& ctx) {
-        v = static_cast<T>(codec::NumberAsInteger(j, ctx,
-                                                  static_cast<std::int64_t>(std::numeric_limits<T>::min()),
-                                                  static_cast<std::int64_t>(std::numeric_limits<T>::max())));
+const FieldKind& KindOf() {
+    if constexpr (requires { FieldCodec<T>::Kind(); }) {
+        return FieldCodec<T>::Kind();
+    } else {
+        static const CodecKind<T> kind;
+        return kind;
     }
+}
+
+// A codec whose kind is one of the engine's: `Make` is the function returning it.
+template <class T, const FieldKind& (*Make)()>
+struct NamedKindCodec : KindCodec<T> {
+    static const FieldKind& Kind() { return Make(); }
 };
 
-template <class T>
-struct FieldCodec<T, std::enable_if_t<std::is_enum_v<T>>> : PlainCopy<T> {
-    static Json Save(T v, FieldSaveContext&) { return static_cast<std::int64_t>(v); }
-    static void Load(T& v, const Json& j, FieldLoadContext& ctx) {
-        v = static_cast<T>(codec::NumberAsInteger(j, ctx, std::numeric_limits<std::int32_t>::min(),
-                                                  std::numeric_limits<std::int32_t>::max()));
-    }
-};
-
-template <class T>
-struct FieldCodec<T, std::enable_if_t<std::is_floating_point_v<T>>> : PlainCopy<T> {
-    static Json Save(T v, FieldSaveContext&) { return std::isfinite(v) ? Json(v) : Json(nullptr); }
-    static void Load(T& v, const Json& j, FieldLoadContext& ctx) {
-        v = static_cast<T>(codec::NumberAsFloat(j, ctx));
-    }
-};
-
-template <>
-struct FieldCodec<std::string> : PlainCopy<std::string> {
-    static Json Save(const std::string& v, FieldSaveContext&) { return v; }
-    static void Load(std::string& v, const Json& j, FieldLoadContext& ctx) {
-        if (!j.is_string()) ctx.Fail("expected a text");
-        v = j.get<std::string>();
+// A struct of N floats and nothing else (vectors), written as a list of N numbers.
+template <class T, size_t N>
+struct FloatsCodec : KindCodec<T> {
+    static_assert(sizeof(T) == N * sizeof(float) && std::is_trivially_copyable_v<T>);
+    static const FieldKind& Kind() {
+        static constexpr kinds::Floats kind{N};
+        return kind;
     }
 };
 
 template <>
-struct FieldCodec<Vector2> : PlainCopy<Vector2> {
-    static Json Save(const Vector2& v, FieldSaveContext&) { return Json::array({v.x, v.y}); }
-    static void Load(Vector2& v, const Json& j, FieldLoadContext& ctx) {
-        auto n = codec::Numbers(j, ctx, 2, 2);
-        v = {n[0], n[1]};
-    }
-};
-
+struct FieldCodec<bool> : NamedKindCodec<bool, &kinds::BoolKind> {};
 template <>
-struct FieldCodec<Vector3> : PlainCopy<Vector3> {
-    static Json Save(const Vector3& v, FieldSaveContext&) { return Json::array({v.x, v.y, v.z}); }
-    static void Load(Vector3& v, const Json& j, FieldLoadContext& ctx) {
-        auto n = codec::Numbers(j, ctx, 3, 3);
-        v = {n[0], n[1], n[2]};
-    }
-};
-
+struct FieldCodec<float> : NamedKindCodec<float, &kinds::FloatKind> {};
+template <>
+struct FieldCodec<double> : NamedKindCodec<double, &kinds::DoubleKind> {};
+template <>
+struct FieldCodec<std::string> : NamedKindCodec<std::string, &kinds::TextKind> {};
+template <>
+struct FieldCodec<Vector2> : FloatsCodec<Vector2, 2> {};
+template <>
+struct FieldCodec<Vector3> : FloatsCodec<Vector3, 3> {};
 // Rotations are written as Euler angles in degrees; four numbers are read as a quaternion.
 template <>
-struct FieldCodec<Quaternion> : PlainCopy<Quaternion> {
-    static Json Save(const Quaternion& q, FieldSaveContext&) {
-        Vector3 e = q.eulerAngles();
-        return Json::array({e.x, e.y, e.z});
-    }
-    static void Load(Quaternion& q, const Json& j, FieldLoadContext& ctx) {
-        auto n = codec::Numbers(j, ctx, 3, 4);
-        q = n.size() == 3 ? Quaternion::Euler(n[0], n[1], n[2])
-                          : Quaternion{n[0], n[1], n[2], n[3]}.normalized();
-    }
-};
-
+struct FieldCodec<Quaternion> : NamedKindCodec<Quaternion, &kinds::RotationKind> {};
 // Colours: [r, g, b] or [r, g, b, a] in 0..1, or "#rrggbb" / "#rrggbbaa".
 template <>
-struct FieldCodec<Color> : PlainCopy<Color> {
-    static Json Save(const Color& c, FieldSaveContext&) { return Json::array({c.r, c.g, c.b, c.a}); }
-    static void Load(Color& c, const Json& j, FieldLoadContext& ctx);
-};
-
-template <class T>
-struct FieldCodec<Ref<T>> {
-    static Json Save(const Ref<T>& r, FieldSaveContext& ctx) {
-        if (!r) return nullptr;
-        GameObject* owner = OwnerObjectOf(r.get());
-        return owner ? Json(ctx.PathOf(*owner)) : Json(nullptr);
-    }
-    static void Load(Ref<T>& r, const Json& j, FieldLoadContext& ctx) {
-        if (j.is_null()) {
-            r.reset();
-            return;
-        }
-        if (!j.is_string()) ctx.Fail("expected a reference path (text) or null");
-        std::string where = ctx.pointer;
-        ctx.ResolveObject(j.get<std::string>(),
-                          [&r, &ctx, where, path = j.get<std::string>()](GameObject& go) {
-                              T* target = RefTargetOf<T>(go);
-                              if (!target) {
-                                  ctx.pointer = where;
-                                  ctx.Fail("object '" + path + "' has no component of the field's type");
-                              }
-                              r = Ref<T>(target);
-                          });
-    }
-    static void Copy(const Ref<T>& s, Ref<T>& d, const CopyContext& ctx) {
-        d = Ref<T>(static_cast<T*>(ctx.Remap(s.get())));
-    }
-};
-
-template <class T>
-struct FieldCodec<std::vector<T>> {
-    static Json Save(const std::vector<T>& v, FieldSaveContext& ctx) {
-        Json a = Json::array();
-        for (const auto& e : v) a.push_back(FieldCodec<T>::Save(e, ctx));
-        return a;
-    }
-    static void Load(std::vector<T>& v, const Json& j, FieldLoadContext& ctx) {
-        if (!j.is_array()) ctx.Fail("expected a list");
-        v.clear();
-        v.resize(j.size());
-        for (size_t i = 0; i < j.size(); ++i) {
-            PointerScope scope(ctx, std::to_string(i));
-            FieldCodec<T>::Load(v[i], j[i], ctx);
-        }
-    }
-    static void Copy(const std::vector<T>& s, std::vector<T>& d, const CopyContext& ctx) {
-        d.clear();
-        d.resize(s.size());
-        for (size_t i = 0; i < s.size(); ++i) FieldCodec<T>::Copy(s[i], d[i], ctx);
-    }
-};
-
+struct FieldCodec<Color> : NamedKindCodec<Color, &kinds::ColorKind> {};
 // Lists of flags: std::vector<bool> packs its elements, so it cannot hand out a bool& per element.
 template <>
-struct FieldCodec<std::vector<bool>> : PlainCopy<std::vector<bool>> {
-    static Json Save(const std::vector<bool>& v, FieldSaveContext&) {
-        Json a = Json::array();
-        for (bool e : v) a.push_back(e);
-        return a;
-    }
-    static void Load(std::vector<bool>& v, const Json& j, FieldLoadContext& ctx) {
-        if (!j.is_array()) ctx.Fail("expected a list");
-        std::vector<bool> out(j.size(), false);
-        for (size_t i = 0; i < j.size(); ++i) {
-            PointerScope scope(ctx, std::to_string(i));
-            bool b = false;
-            FieldCodec<bool>::Load(b, j[i], ctx);
-            out[i] = b;
-        }
-        v = std::move(out);
+struct FieldCodec<std::vector<bool>> : NamedKindCodec<std::vector<bool>, &kinds::FlagListKind> {};
+
+template <class T>
+struct FieldCodec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>>> : KindCodec<T> {
+    static const FieldKind& Kind() {
+        static constexpr kinds::Integer kind{sizeof(T), std::is_signed_v<T>,
+                                             static_cast<std::int64_t>(std::numeric_limits<T>::min()),
+                                             kinds::IntegerHigh<T>()};
+        return kind;
     }
 };
 
-// Fixed arrays take up to N values; the rest keep their defaults.
+// Enums without words are written as their number.
+template <class T>
+struct FieldCodec<T, std::enable_if_t<std::is_enum_v<T>>> : KindCodec<T> {
+    static const FieldKind& Kind() {
+        static constexpr kinds::Integer kind{sizeof(T), std::is_signed_v<std::underlying_type_t<T>>,
+                                             std::numeric_limits<std::int32_t>::min(),
+                                             std::numeric_limits<std::int32_t>::max()};
+        return kind;
+    }
+};
+
+template <class T>
+struct FieldCodec<Ref<T>> : KindCodec<Ref<T>> {
+    static const FieldKind& Kind() {
+        static constexpr kinds::Reference kind{&kinds::RefFind<T>, &kinds::RefGet<T>, &kinds::RefSet<T>};
+        return kind;
+    }
+};
+
+template <class T>
+struct FieldCodec<std::vector<T>> : KindCodec<std::vector<T>> {
+    static const FieldKind& Kind() {
+        static constexpr kinds::List kind{kinds::List::Access{&KindOf<T>, sizeof(T), &kinds::ListSize<T>,
+                                                              &kinds::ListReset<T>, &kinds::ListData<T>}};
+        return kind;
+    }
+};
+
 template <class T, size_t N>
-struct FieldCodec<std::array<T, N>> {
-    static Json Save(const std::array<T, N>& v, FieldSaveContext& ctx) {
-        Json a = Json::array();
-        for (const auto& e : v) a.push_back(FieldCodec<T>::Save(e, ctx));
-        return a;
-    }
-    static void Load(std::array<T, N>& v, const Json& j, FieldLoadContext& ctx) {
-        if (!j.is_array()) ctx.Fail("expected a list");
-        if (j.size() > N) ctx.Fail("expected at most " + std::to_string(N) + " values");
-        for (size_t i = 0; i < j.size(); ++i) {
-            PointerScope scope(ctx, std::to_string(i));
-            FieldCodec<T>::Load(v[i], j[i], ctx);
-        }
-    }
-    static void Copy(const std::array<T, N>& s, std::array<T, N>& d, const CopyContext& ctx) {
-        for (size_t i = 0; i < N; ++i) FieldCodec<T>::Copy(s[i], d[i], ctx);
+struct FieldCodec<std::array<T, N>> : KindCodec<std::array<T, N>> {
+    static const FieldKind& Kind() {
+        static constexpr kinds::FixedArray kind{&KindOf<T>, sizeof(T), N};
+        return kind;
     }
 };
 
 template <DescribedRecord R>
-struct FieldCodec<R> {
-    static Json Save(const R& r, FieldSaveContext& ctx) {
-        Json o = Json::object();
-        for (const auto& f : RecordFields<R>()) o[f.name] = f.save(r, ctx);
-        return o;
-    }
-    static void Load(R& r, const Json& j, FieldLoadContext& ctx) {
-        if (!j.is_object()) ctx.Fail("expected an object");
-        const auto& fields = RecordFields<R>();
-        for (auto it = j.begin(); it != j.end(); ++it) {
-            const FieldEntry<R>* f = nullptr;
-            for (const auto& e : fields)
-                if (e.name == it.key()) f = &e;
-            PointerScope scope(ctx, it.key());
-            if (!f) ctx.Fail("unknown field '" + it.key() + "'");
-            f->load(r, it.value(), ctx);
-        }
-    }
-    static void Copy(const R& s, R& d, const CopyContext& ctx) {
-        for (const auto& f : RecordFields<R>()) f.copy(s, d, ctx);
+struct FieldCodec<R> : KindCodec<R> {
+    static const FieldKind& Kind() {
+        static constexpr kinds::Record kind{&RecordFields<R>};
+        return kind;
     }
 };
 

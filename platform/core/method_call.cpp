@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <nlohmann/json.hpp>
 
 #include "platform/core/field_codec.h"
 #include "platform/core/type_registry.h"

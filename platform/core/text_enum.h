@@ -8,8 +8,10 @@
 //   template <> struct FieldCodec<LightShadows> : TextEnumCodec<LightShadows> {};
 //
 // The index of a word is accepted too, as older files wrote numbers.
+#include <array>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 
 #include "platform/core/field_codec.h"
@@ -37,22 +39,18 @@ bool ParseEnumText(std::string_view text, E& out) {
 }
 
 template <class E>
-struct TextEnumCodec : PlainCopy<E> {
-    static Json Save(E v, FieldSaveContext&) { return std::string(EnumText(v)); }
-    static void Load(E& v, const Json& j, FieldLoadContext& ctx) {
-        const auto& values = EnumNames<E>::values;
-        if (j.is_string()) {
-            if (ParseEnumText(j.get<std::string>(), v)) return;
-        } else if (j.is_number_integer()) {
-            auto i = j.get<std::int64_t>();
-            if (i >= 0 && i < static_cast<std::int64_t>(values.size())) {
-                v = values[static_cast<size_t>(i)].first;
-                return;
-            }
-        }
-        std::string names;
-        for (const auto& [value, name] : values) names += (names.empty() ? "" : ", ") + std::string(name);
-        ctx.Fail("expected one of: " + names);
+struct TextEnumCodec : KindCodec<E> {
+    static const FieldKind& Kind() {
+        static constexpr auto words = [] {
+            std::array<kinds::Words::Word, EnumNames<E>::values.size()> w{};
+            for (size_t i = 0; i < w.size(); ++i)
+                w[i] = {static_cast<std::int64_t>(EnumNames<E>::values[i].first),
+                        EnumNames<E>::values[i].second};
+            return w;
+        }();
+        static constexpr kinds::Words kind{words.data(), words.size(), sizeof(E),
+                                           std::is_signed_v<std::underlying_type_t<E>>};
+        return kind;
     }
 };
 

@@ -15,6 +15,13 @@ const MethodInfo* TypeInfo::FindMethod(std::string_view n) const {
     return it == methods.end() ? nullptr : &it->second;
 }
 
+std::unique_ptr<TypeInfo> TypeRegistry::NewType(std::string name, const std::type_info& type) {
+    auto info = std::make_unique<TypeInfo>();
+    info->name = std::move(name);
+    info->type = std::type_index(type);
+    return info;
+}
+
 const TypeInfo& TypeRegistry::Insert(std::unique_ptr<TypeInfo> info) {
     if (byName_.count(info->name))
         throw EngineError("two component types registered under the name '" + info->name + "'");
@@ -71,8 +78,8 @@ void AddMethod(TypeInfo& type, MethodInfo method) {
     type.methods.emplace(std::move(name), std::move(method));
 }
 
-MethodArg ConvertArg(const MethodArg& in, MethodInfo::ArgKind want, const std::string& method) {
-    using K = MethodInfo::ArgKind;
+MethodArg ConvertArg(const MethodArg& in, MethodArgKind want, const std::string& method) {
+    using K = MethodArgKind;
     auto fail = [&](const char* what) -> MethodArg {
         throw EngineError("method '" + method + "' takes " + what + ", got '" + MethodArgText(in) + "'");
     };

@@ -40,14 +40,45 @@ struct EngineError : std::runtime_error {
 using MethodArg = std::variant<std::monostate, int, float, bool, std::string>;
 std::string MethodArgText(const MethodArg& a);
 
+enum class MethodArgKind { None, Int, Float, Bool, String };
+
+namespace detail {
+MethodArg ConvertArg(const MethodArg& in, MethodArgKind want, const std::string& method);
+}  // namespace detail
+
+// A by-name entry point: a thunk and the member function it calls. Called like a function
+// (m.call(component, arg)); tests false when the method is not of this sort.
+template <class R>
+class MethodCall {
+public:
+    using Thunk = R (*)(const MemberBytes& fn, Component& c, const MethodArg& a);
+    MethodCall() = default;
+    MethodCall(Thunk thunk, MemberBytes fn, MethodArgKind arg, std::string method)
+        : thunk_(thunk), fn_(fn), arg_(arg), method_(std::move(method)) {}
+
+    explicit operator bool() const { return thunk_ != nullptr; }
+    R operator()(Component& c, const MethodArg& a) const {
+        // A method without an argument ignores what a binding or an event carries.
+        if (arg_ == MethodArgKind::None) return thunk_(fn_, c, a);
+        return thunk_(fn_, c, detail::ConvertArg(a, arg_, method_));
+    }
+
+private:
+    Thunk thunk_ = nullptr;
+    MemberBytes fn_;
+    MethodArgKind arg_ = MethodArgKind::None;
+    std::string method_;
+};
+
 struct MethodInfo {
-    enum class ArgKind { None, Int, Float, Bool, String };
+    using ArgKind = MethodArgKind;
     std::string name;
     ArgKind arg = ArgKind::None;
-    std::function<void(Component&, const MethodArg&)> call;        // plain methods
-    std::function<Routine(Component&, const MethodArg&)> routine;  // methods that are routines
+    MethodCall<void> call;        // plain methods
+    MethodCall<Routine> routine;  // methods that are routines
     // Methods that take several arguments, or an object, a component, a vector or a colour: their
-    // parameters in order and the call (see method_call.h). Empty for the others.
+    // parameters in order and the call (see method_call.h). Empty for the others. Such methods have
+    // no `call`: a button, a timer or an event by name cannot give them their arguments.
     std::vector<ParamInfo> params = {};
     std::function<void(Component&, const std::vector<CallArg>&)> callWith = {};
 };
@@ -57,7 +88,7 @@ using FieldInfo = FieldEntry<Component>;
 struct TypeInfo {
     std::string name;
     std::type_index type = typeid(void);
-    std::function<std::unique_ptr<Component>()> create;  // empty for abstract types
+    std::unique_ptr<Component> (*create)() = nullptr;  // none for abstract types
     std::vector<FieldInfo> fields;
     std::unordered_map<std::string, MethodInfo> methods;
     int executionOrder = 0;  // lower starts and updates first
@@ -71,18 +102,17 @@ namespace detail {
 // EngineError: a silent replacement would hide which of the two a scene or a timer reaches.
 void AddField(TypeInfo& type, FieldInfo field);
 void AddMethod(TypeInfo& type, MethodInfo method);
-MethodArg ConvertArg(const MethodArg& in, MethodInfo::ArgKind want, const std::string& method);
 template <class A>
-constexpr MethodInfo::ArgKind ArgKindOf() {
+constexpr MethodArgKind ArgKindOf() {
     using D = std::decay_t<A>;
     if constexpr (std::is_same_v<D, bool>)
-        return MethodInfo::ArgKind::Bool;
+        return MethodArgKind::Bool;
     else if constexpr (std::is_integral_v<D> || std::is_enum_v<D>)
-        return MethodInfo::ArgKind::Int;
+        return MethodArgKind::Int;
     else if constexpr (std::is_floating_point_v<D>)
-        return MethodInfo::ArgKind::Float;
+        return MethodArgKind::Float;
     else
-        return MethodInfo::ArgKind::String;
+        return MethodArgKind::String;
 }
 template <class A>
 decltype(auto) ArgValue(const MethodArg& a) {
@@ -98,6 +128,13 @@ decltype(auto) ArgValue(const MethodArg& a) {
     else
         return std::get<std::string>(a);
 }
+// Calls a member function of B (C or a base of C) on a component of type C; the argument has
+// already been converted to the kind the method takes.
+template <class C, class R, class B, class... A>
+R CallMember(const MemberBytes& fn, Component& c, const MethodArg& a) {
+    (void)a;
+    return (static_cast<C&>(c).*(fn.As<R (B::*)(A...)>()))(ArgValue<A>(a)...);
+}
 }  // namespace detail
 
 template <class C>
@@ -108,44 +145,19 @@ public:
     template <class F, class B>
     TypeBuilder& Field(const char* name, F B::*member) {
         static_assert(std::is_base_of_v<B, C>);
-        FieldInfo f;
-        f.name = name;
-        f.save = [member](const Component& c, FieldSaveContext& ctx) {
-            return FieldCodec<F>::Save(static_cast<const C&>(c).*member, ctx);
-        };
-        f.load = [member](Component& c, const Json& j, FieldLoadContext& ctx) {
-            FieldCodec<F>::Load(static_cast<C&>(c).*member, j, ctx);
-        };
-        f.copy = [member](const Component& src, Component& dst, const CopyContext& ctx) {
-            FieldCodec<F>::Copy(static_cast<const C&>(src).*member, static_cast<C&>(dst).*member, ctx);
-        };
-        detail::AddField(info_, std::move(f));
+        detail::AddField(info_, FieldInfo{detail::MakeFieldSlot<Component, C, B, F>(name, member)});
         return *this;
     }
 
     template <class B>
     TypeBuilder& Method(const char* name, void (B::*fn)()) {
         static_assert(std::is_base_of_v<B, C>);
-        MethodInfo m{name,
-                     MethodInfo::ArgKind::None,
-                     [fn](Component& c, const MethodArg&) { (static_cast<C&>(c).*fn)(); },
-                     {}};
-        detail::AddMethod(info_, std::move(m));
-        return *this;
+        return Add<void>(name, MethodArgKind::None, &detail::CallMember<C, void, B>, fn);
     }
     template <class B, class A>
     requires(!detail::kNeedsCallArgs<A>) TypeBuilder& Method(const char* name, void (B::*fn)(A)) {
         static_assert(std::is_base_of_v<B, C>);
-        constexpr auto kind = detail::ArgKindOf<A>();
-        MethodInfo m{name,
-                     kind,
-                     [fn, n = std::string(name)](Component& c, const MethodArg& a) {
-                         MethodArg v = detail::ConvertArg(a, kind, n);
-                         (static_cast<C&>(c).*fn)(detail::ArgValue<A>(v));
-                     },
-                     {}};
-        detail::AddMethod(info_, std::move(m));
-        return *this;
+        return Add<void>(name, detail::ArgKindOf<A>(), &detail::CallMember<C, void, B, A>, fn);
     }
     // Several arguments, or one that a single MethodArg cannot carry: reached by a script's `call`
     // with every argument; a timer, button or event by name cannot call it.
@@ -155,10 +167,6 @@ public:
         static_assert(std::is_base_of_v<B, C>);
         MethodInfo m;
         m.name = name;
-        m.call = [n = std::string(name)](Component&, const MethodArg&) {
-            throw EngineError("method '" + n + "' takes " + std::to_string(sizeof...(A)) +
-                              " arguments, which a call by name with one or none cannot give");
-        };
         m.params = {detail::ParamOf<A>()...};
         m.callWith = [fn, n = std::string(name), params = m.params](Component& c,
                                                                     const std::vector<CallArg>& args) {
@@ -172,22 +180,12 @@ public:
     template <class B>
     TypeBuilder& Routine(const char* name, pl::Routine (B::*fn)()) {
         static_assert(std::is_base_of_v<B, C>);
-        MethodInfo m{name, MethodInfo::ArgKind::None, {}, [fn](Component& c, const MethodArg&) {
-                         return (static_cast<C&>(c).*fn)();
-                     }};
-        detail::AddMethod(info_, std::move(m));
-        return *this;
+        return Add<pl::Routine>(name, MethodArgKind::None, &detail::CallMember<C, pl::Routine, B>, fn);
     }
     template <class B, class A>
     TypeBuilder& Routine(const char* name, pl::Routine (B::*fn)(A)) {
         static_assert(std::is_base_of_v<B, C>);
-        constexpr auto kind = detail::ArgKindOf<A>();
-        MethodInfo m{name, kind, {}, [fn, n = std::string(name)](Component& c, const MethodArg& a) {
-                         MethodArg v = detail::ConvertArg(a, kind, n);
-                         return (static_cast<C&>(c).*fn)(detail::ArgValue<A>(v));
-                     }};
-        detail::AddMethod(info_, std::move(m));
-        return *this;
+        return Add<pl::Routine>(name, detail::ArgKindOf<A>(), &detail::CallMember<C, pl::Routine, B, A>, fn);
     }
 
     // Takes in everything a base component type registers.
@@ -205,6 +203,18 @@ public:
     }
 
 private:
+    template <class R, class Fn>
+    TypeBuilder& Add(const char* name, MethodArgKind arg, typename MethodCall<R>::Thunk thunk, Fn fn) {
+        MethodInfo m;
+        m.name = name;
+        m.arg = arg;
+        if constexpr (std::is_same_v<R, void>)
+            m.call = MethodCall<void>(thunk, MemberBytes::Of(fn), arg, name);
+        else
+            m.routine = MethodCall<R>(thunk, MemberBytes::Of(fn), arg, name);
+        detail::AddMethod(info_, std::move(m));
+        return *this;
+    }
     TypeInfo& info_;
 };
 
@@ -220,11 +230,8 @@ public:
     // Registers C under its PL_COMPONENT name (once), calling C::Register when the class has one.
     template <class C>
     const TypeInfo& Add() {
-        auto it = byType_.find(std::type_index(typeid(C)));
-        if (it != byType_.end()) return *it->second;
-        auto info = std::make_unique<TypeInfo>();
-        info->name = std::string(C::kTypeName);
-        info->type = std::type_index(typeid(C));
+        if (const TypeInfo* known = Find(std::type_index(typeid(C)))) return *known;
+        std::unique_ptr<TypeInfo> info = NewType(std::string(C::kTypeName), typeid(C));
         if constexpr (!std::is_abstract_v<C> && std::is_default_constructible_v<C>)
             info->create = [] { return std::unique_ptr<Component>(new C()); };
         if constexpr (requires(TypeBuilder<C> & b) { C::Register(b); }) {
@@ -236,14 +243,14 @@ public:
 
     template <class C>
     const TypeInfo* Find() const {
-        auto it = byType_.find(std::type_index(typeid(C)));
-        return it == byType_.end() ? nullptr : it->second;
+        return Find(std::type_index(typeid(C)));
     }
     const TypeInfo* Find(std::string_view name) const;
     const TypeInfo* Find(const std::type_index& t) const;
     std::vector<std::string> Names() const;
 
 private:
+    static std::unique_ptr<TypeInfo> NewType(std::string name, const std::type_info& type);
     const TypeInfo& Insert(std::unique_ptr<TypeInfo> info);
     std::vector<std::unique_ptr<TypeInfo>> types_;
     std::unordered_map<std::type_index, const TypeInfo*> byType_;

@@ -12,12 +12,6 @@ struct Vector4 {
 };
 
 template <>
-struct FieldCodec<Vector4> : PlainCopy<Vector4> {
-    static Json Save(const Vector4& v, FieldSaveContext&) { return Json::array({v.x, v.y, v.z, v.w}); }
-    static void Load(Vector4& v, const Json& j, FieldLoadContext& ctx) {
-        auto n = codec::Numbers(j, ctx, 4, 4);
-        v = {n[0], n[1], n[2], n[3]};
-    }
-};
+struct FieldCodec<Vector4> : FloatsCodec<Vector4, 4> {};
 
 }  // namespace pl

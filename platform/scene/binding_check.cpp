@@ -15,6 +15,9 @@ namespace {
 std::string Refusal(const NamedCall& call, const Component& receiver) {
     const MethodInfo& m = *receiver.type()->FindMethod(call.method);
     const std::string who = std::string(receiver.typeName()) + " on '" + receiver.gameObject().path() + "'";
+    if (!m.call && m.callWith)
+        return who + ": '" + call.method + "' takes " + std::to_string(m.params.size()) +
+               " arguments, which a call by name cannot give";
     if (!m.call && !call.routineAnswers) return who + ": '" + call.method + "' is a routine, not a method";
     try {
         detail::ConvertArg(call.argument ? call.argument(m) : MethodArg{}, m.arg, call.method);

@@ -1,5 +1,7 @@
 #include "platform/scene/scene_catalog.h"
 
+#include <nlohmann/json.hpp>
+
 #include "platform/core/world.h"
 #include "platform/scene/scene_loader.h"
 

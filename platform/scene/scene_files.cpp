@@ -1,6 +1,7 @@
 #include "platform/scene/scene_files.h"
 
 #include <filesystem>
+#include <nlohmann/json.hpp>
 
 #include "platform/scene/scene_loader.h"
 

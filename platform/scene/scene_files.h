@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "platform/core/field_codec.h"
+#include "platform/core/json_value.h"
 
 namespace pl {
 
@@ -26,7 +27,7 @@ protected:
     virtual Json Read(const std::string& name) const = 0;
 
 private:
-    std::map<std::string, Json> read_;
+    std::map<std::string, JsonValue> read_;
 };
 
 // Files in a folder on disk. A symbolic link may lead anywhere inside the folder, never out of it.

@@ -1,5 +1,7 @@
 #include "platform/scene/scene_writer.h"
 
+#include <nlohmann/json.hpp>
+
 #include "platform/core/world.h"
 
 namespace pl {

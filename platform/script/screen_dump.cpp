@@ -1,5 +1,7 @@
 #include "platform/script/screen_dump.h"
 
+#include <nlohmann/json.hpp>
+
 #include "platform/core/world.h"
 #include "platform/input/input.h"
 #include "platform/ui/event_system.h"

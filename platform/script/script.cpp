@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "platform/core/type_registry.h"
@@ -395,15 +396,15 @@ ScriptCommand ParseCommand(const std::string& name, CommandParser& p) {
         c.words.push_back(p.Word("KEY"));
         if (c.words[0].empty()) p.Fail("a saved key needs a name");
         c.value = p.Value();
-        if (!c.value.is_string() && !c.value.is_number())
-            p.Fail("a saved value is a whole number, a number or a text, not " + c.value.dump());
-        if (c.value.is_number_integer() &&
-            (c.value.get<std::int64_t>() < INT32_MIN || c.value.get<std::int64_t>() > INT32_MAX))
-            p.Fail("a saved whole number is from -2147483648 to 2147483647, not " + c.value.dump());
-        if (c.value.is_number_unsigned() && c.value.get<std::uint64_t>() > INT32_MAX)
-            p.Fail("a saved whole number is from -2147483648 to 2147483647, not " + c.value.dump());
-        if (c.value.is_number_float() && !std::isfinite(static_cast<float>(c.value.get<double>())))
-            p.Fail("a saved number must fit a float, not " + c.value.dump());
+        const Json& v = c.value.get();
+        if (!v.is_string() && !v.is_number())
+            p.Fail("a saved value is a whole number, a number or a text, not " + v.dump());
+        if (v.is_number_integer() && (v.get<std::int64_t>() < INT32_MIN || v.get<std::int64_t>() > INT32_MAX))
+            p.Fail("a saved whole number is from -2147483648 to 2147483647, not " + v.dump());
+        if (v.is_number_unsigned() && v.get<std::uint64_t>() > INT32_MAX)
+            p.Fail("a saved whole number is from -2147483648 to 2147483647, not " + v.dump());
+        if (v.is_number_float() && !std::isfinite(static_cast<float>(v.get<double>())))
+            p.Fail("a saved number must fit a float, not " + v.dump());
         return c;
     } else if (name == "seed") {
         c.op = Op::Seed;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/core/field_codec.h"
+#include "platform/core/json_value.h"
 #include "platform/script/script_error.h"
 
 namespace pl {
@@ -59,7 +60,7 @@ struct ScriptCommand {
     std::int64_t count = 0;      // frames, finger, mouse button, the depth of `dump object` (-1: all)
     std::uint64_t seed = 0;
     bool hasArg = false;  // call with arguments (words[3] on)
-    Json value;           // set, expect, store set
+    JsonValue value;      // set, expect, store set
     // The objects the command names, which a loaded scene can check before the run.
     std::vector<std::string> paths;
     // The line as written, without its comment (a recording passes it on).

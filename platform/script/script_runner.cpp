@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <nlohmann/json.hpp>
 #include <unordered_set>
 
 #include "platform/core/world.h"
@@ -430,12 +431,13 @@ void ScriptRunner::SetField(const ScriptCommand& c) {
 void ScriptRunner::StoreSet(const ScriptCommand& c) {
     KeyValueStore& store = world_.store();
     const std::string& key = c.words[0];
-    if (c.value.is_string())
-        store.SetString(key, c.value.get<std::string>());
-    else if (c.value.is_number_integer())
-        store.SetInt(key, c.value.get<std::int32_t>());
+    const Json& v = c.value.get();
+    if (v.is_string())
+        store.SetString(key, v.get<std::string>());
+    else if (v.is_number_integer())
+        store.SetInt(key, v.get<std::int32_t>());
     else
-        store.SetFloat(key, c.value.get<float>());
+        store.SetFloat(key, v.get<float>());
 }
 
 void ScriptRunner::ExpectField(const ScriptCommand& c) {

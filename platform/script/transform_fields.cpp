@@ -1,5 +1,7 @@
 #include "platform/script/transform_fields.h"
 
+#include <nlohmann/json.hpp>
+
 #include "platform/core/transform.h"
 
 namespace pl {

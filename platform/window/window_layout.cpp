@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <nlohmann/json.hpp>
 
 #include "platform/core/field_codec.h"
 #include "platform/scene/scene_loader.h"

@@ -2,6 +2,7 @@
 // and the rank label read as the player sees it.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 #include <vector>

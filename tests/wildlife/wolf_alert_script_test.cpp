@@ -2,6 +2,7 @@
 // to the lone grey wolf, whose alert meter fills until it is alarmed and then hunts.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 #include <vector>

@@ -10,9 +10,11 @@ if ! command -v Xvfb >/dev/null 2>&1; then
   exit 77
 fi
 # Xvfb picks a free display number itself and writes it to the pipe once it accepts clients.
+# -noreset: by default the server resets when its last client leaves, and a test's window that
+# connects during the reset is refused ("x11 not available"); a busy machine makes that likely.
 fifo=$(mktemp -u)
 mkfifo "$fifo"
-Xvfb -displayfd 3 -screen 0 1920x1200x24 -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
+Xvfb -displayfd 3 -screen 0 1920x1200x24 -nolisten tcp -noreset 3>"$fifo" >/dev/null 2>&1 &
 xvfb=$!
 trap 'kill "$xvfb" 2>/dev/null; wait "$xvfb" 2>/dev/null; rm -f "$fifo"' EXIT
 display=""

@@ -3,6 +3,8 @@
 // and the spawn point and dens that stand on them.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/physics/water_volume.h"
 #include "platform/scene/scene_loader.h"
 #include "tests/platform/physics/physics_fixture.h"

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <nlohmann/json.hpp>
 
 #include "platform/scene/scene_loader.h"
 #include "tests/platform/scene/scene_test_types.h"

@@ -1,6 +1,8 @@
 // Scripts are checked whole before they run: a bad line fails with its number and the reason.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/script/script.h"
 #include "tests/platform/scene/scene_test_types.h"
 #include "tests/support/test_world.h"
