@@ -99,7 +99,7 @@ void SimProgression::GainLevel() {
     }
     MaxOutStats();
     UpdateExperienceDisplay();
-    // TODO(hunters strip): RefreshHuntersInfo.
+    s.RefreshHuntersInfo();
     WriteMemberInt(s.curPackIndex, stems::kWolfLevel, curLevel);
     MakeAnnouncement("LEVEL UP!");
     s.CheckHighestWolfLevel();

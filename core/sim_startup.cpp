@@ -84,7 +84,7 @@ void SimStartup::LateStartStuff() {
     UpdateHealthSliders();
     s.CheckHighestWolfLevel();
     RestoreNames();
-    // TODO(hunters strip): RefreshHuntersInfo.
+    s.RefreshHuntersInfo();
     // TODO(weather): ClearPuddles.
     // TODO(seasons and sky colours): UpdateSeason.
     // TODO(night vision): ShowNightVisionButton when myTimeController reports night.

@@ -97,6 +97,9 @@ public:
     // The scene start's meters: the hunger and thirst sliders at 0.5 and the energy slider full,
     // hunger and thirst falling loseDelay seconds from now.
     void BeginMeterLoss();
+    // The respawn's meters: warmth and energy full, hunger and thirst at 0.5 and falling again
+    // loseDelay seconds from now. Oxygen and the other flags stay as they are.
+    void RefillMetersAfterRespawn();
     void GainHealth() { gainHealth = true; }
     void StartGainingEnergy() { gainEnergy = true; }
     void LoseEnergy();

@@ -1,5 +1,7 @@
 // The meters' switches: gains that fall back to losing after loseDelay, running and the energy
 // drain, resting to heal, drinking and instant health.
+#include <utility>
+
 #include "core/sim_manager.h"
 #include "core/sim_survival.h"
 #include "platform/core/world.h"
@@ -46,6 +48,27 @@ void SimSurvival::BeginMeterLoss() {
     if (thirstSlider) thirstSlider->SetValue(0.5f);
     s.Invoke("StartLosingThirst", loseDelay);
     if (energySlider) energySlider->SetValue(1);
+}
+
+void SimSurvival::RefillMetersAfterRespawn() {
+    SimManager& s = sim();
+    warmthAmount = 1;
+    loseWarmth = false;
+    ShowObjectOf(warmthSlider.get(), false);
+    healthAmount = 1;
+    hungerAmount = 0.5f;
+    thirstAmount = 0.5f;
+    energyAmount = 1;
+    for (auto [slider, value] : {std::pair{&healthSlider, healthAmount},
+                                 {&hungerSlider, hungerAmount},
+                                 {&thirstSlider, thirstAmount},
+                                 {&energySlider, energyAmount},
+                                 {&warmthSlider, warmthAmount}})
+        if (*slider) (*slider)->SetValue(value);
+    s.CancelInvoke("StartLosingHunger");
+    s.CancelInvoke("StartLosingThirst");
+    s.Invoke("StartLosingHunger", loseDelay);
+    s.Invoke("StartLosingThirst", loseDelay);
 }
 
 void SimSurvival::LoseEnergy() {
