@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "platform/core/input_quote.h"
+
 namespace {
 
 bool ParseSide(const std::string& text, int& out) {
@@ -37,7 +39,8 @@ std::optional<std::string> ParsePlayOptions(const std::vector<std::string>& args
         }
         if (flag == "--width" || flag == "--height") {
             if (!ParseSide(value, flag == "--width" ? o.width : o.height))
-                return flag + " takes a whole number of pixels from 64 to 16384, not '" + value + "'";
+                return flag + " takes a whole number of pixels from 64 to 16384, not " +
+                       pl::QuoteInput(value);
         } else if (value.empty()) {
             return flag + " needs a file path";
         } else if (flag == "--screenshot") {

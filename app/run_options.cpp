@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "platform/core/input_quote.h"
 #include "platform/script/script.h"
 
 namespace {
@@ -34,7 +35,7 @@ std::optional<std::string> ParseRunOptions(const std::vector<std::string>& args,
         }
         const bool known = flag == "--seconds" || flag == "--seed" || flag == "--store" ||
                            flag == "--script" || flag == "--scene" || flag == "--fps" || flag == "--record";
-        if (!known) return "unknown flag '" + args[i] + "'";
+        if (!known) return "unknown flag " + pl::QuoteInput(args[i]);
         std::string value;
         if (inlineValue) {
             value = *inlineValue;
@@ -45,16 +46,16 @@ std::optional<std::string> ParseRunOptions(const std::vector<std::string>& args,
         if (flag == "--seconds") {
             if (!ParseNumber(value, o.seconds) || !std::isfinite(o.seconds) || o.seconds < 0 ||
                 o.seconds > 1e7)
-                return "--seconds takes a number of seconds from 0 to 10000000, not '" + value + "'";
+                return "--seconds takes a number of seconds from 0 to 10000000, not " + pl::QuoteInput(value);
             o.secondsGiven = true;
         } else if (flag == "--seed") {
             std::uint64_t seed = 0;
             if (!ParseNumber(value, seed))
-                return "--seed takes a whole number from 0 up, not '" + value + "'";
+                return "--seed takes a whole number from 0 up, not " + pl::QuoteInput(value);
             o.seed = seed;
         } else if (flag == "--fps") {
             if (!ParseNumber(value, o.fps) || o.fps < 1 || o.fps > 1000)
-                return "--fps takes a whole number from 1 to 1000, not '" + value + "'";
+                return "--fps takes a whole number from 1 to 1000, not " + pl::QuoteInput(value);
         } else if (value.empty()) {
             return flag + " needs a file path";
         } else if (flag == "--store") {

@@ -4,6 +4,7 @@
 
 #include "core/sim_manager.h"
 #include "core/sim_survival.h"
+#include "platform/core/saturating.h"
 #include "platform/core/world.h"
 #include "player/player_controller.h"
 
@@ -116,7 +117,7 @@ void SimSurvival::StartHealing() {
     SimManager& s = sim();
     if (s.skillLevel2 == 3) {
         // The quick rest heals at once, and neither gain stops at the maximum.
-        s.curHealth += int(float(s.maxHealth) * kQuickRestShare);
+        s.curHealth = pl::SaturatingAdd(s.curHealth, int(float(s.maxHealth) * kQuickRestShare));
         for (size_t k = 0; k < s.mateCurrentHealth.size(); ++k)
             s.mateCurrentHealth[k] += int(float(s.mateMaxHealth[k]) * kQuickRestShare);
         energyAmount -= kQuickRestEnergy;
@@ -148,7 +149,8 @@ void SimSurvival::StopHealing() {
 }
 
 void SimSurvival::InstantHealthGain(int gainAmount) {
-    sim().curHealth += gainAmount;
+    // No upper limit, but the limit of an int: a call by name may bring any amount.
+    sim().curHealth = pl::SaturatingAdd(sim().curHealth, gainAmount);
     sim().UpdateHealthSliders();
 }
 

@@ -3,10 +3,11 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "platform/core/input_file.h"
+#include "platform/core/input_quote.h"
 #include "platform/core/type_registry.h"
 #include "platform/input/input_names.h"
 #include "platform/script/transform_fields.h"
@@ -156,7 +157,7 @@ public:
     bool OptionalWord(std::string& w) { return in_.Next(w); }
     void End() {
         std::string extra;
-        if (in_.Next(extra)) Fail("unexpected '" + extra + "' at the end");
+        if (in_.Next(extra)) Fail("unexpected " + QuoteInput(extra) + " at the end");
     }
 
     float Number(const char* what, float lo, float hi) {
@@ -164,9 +165,10 @@ public:
         float v = 0;
         auto r = std::from_chars(w.data(), w.data() + w.size(), v);
         if (r.ec != std::errc() || r.ptr != w.data() + w.size() || !std::isfinite(v))
-            Fail(std::string(what) + " must be a number, not '" + w + "'");
+            Fail(std::string(what) + " must be a number, not " + QuoteInput(w));
         if (v < lo || v > hi)
-            Fail(std::string(what) + " must be from " + Short(lo) + " to " + Short(hi) + ", not " + w);
+            Fail(std::string(what) + " must be from " + Short(lo) + " to " + Short(hi) + ", not " +
+                 InputExcerpt(w));
         return v;
     }
     template <class I>
@@ -179,10 +181,10 @@ public:
         auto r = std::from_chars(w.data(), w.data() + w.size(), v);
         if (r.ec != std::errc() || r.ptr != w.data() + w.size())
             Fail(std::string(what) + " must be a whole number from " + std::to_string(lo) + " to " +
-                 std::to_string(hi) + ", not '" + w + "'");
+                 std::to_string(hi) + ", not " + QuoteInput(w));
         if (v < lo || v > hi)
             Fail(std::string(what) + " must be from " + std::to_string(lo) + " to " + std::to_string(hi) +
-                 ", not " + w);
+                 ", not " + InputExcerpt(w));
         return v;
     }
     // A finger also moves and cancels; keys, buttons and the mouse go down and up.
@@ -193,13 +195,13 @@ public:
         if (w == "up") return ScriptAction::Up;
         if (w == "move" && finger) return ScriptAction::Move;
         if (w == "cancel" && finger) return ScriptAction::Cancel;
-        Fail("expected " + std::string(choices) + ", not '" + w + "'");
+        Fail("expected " + std::string(choices) + ", not " + QuoteInput(w));
     }
 
     const TypeInfo* Type(const std::string& name) const {
         if (!types_) return nullptr;
         const TypeInfo* t = types_->Find(name);
-        if (!t) Fail("unknown component type '" + name + "'");
+        if (!t) Fail("unknown component type " + QuoteInput(name));
         return t;
     }
     // The Transform's fields are known without the registry.
@@ -211,7 +213,7 @@ public:
             return;
         }
         if (const TypeInfo* t = Type(type); t && !t->FindField(field))
-            Fail(type + " has no field '" + field + "'");
+            Fail(type + " has no field " + QuoteInput(field));
     }
     // The arguments of `call` are words[3] on; those that name objects join `paths`.
     void CheckCall(ScriptCommand& c) const {
@@ -219,7 +221,7 @@ public:
         if (!t) return;
         const std::string& method = c.words[2];
         const MethodInfo* m = t->FindMethod(method);
-        if (!m) Fail(c.words[1] + " has no method '" + method + "'");
+        if (!m) Fail(c.words[1] + " has no method " + QuoteInput(method));
         const std::vector<std::string> args(c.words.begin() + 3, c.words.end());
         if (m->callWith) {
             if (args.size() != m->params.size()) {
@@ -261,9 +263,10 @@ public:
         try {
             return Json::parse(rest);
         } catch (const Json::parse_error&) {
-            Fail("'" + rest + "' is not a JSON value (texts go in double quotes)");
-        } catch (const Json::out_of_range&) {
-            Fail("'" + rest + "' holds a number too large for any value");
+            Fail(QuoteInput(rest) + " is not a JSON value (texts go in double quotes)");
+        } catch (const Json::exception&) {
+            // What the parser throws besides: a number too large for a double (1e999).
+            Fail(QuoteInput(rest) + " holds a number out of range (beyond 1.8e308)");
         }
     }
     std::string Rest() { return in_.Rest(); }
@@ -453,7 +456,7 @@ Script Script::Parse(std::string_view text, std::string fileName, const TypeRegi
             std::string what;
             if (!in.Next(what)) in.Fail("missing what to dump: store, field or object");
             if (what != "store" && what != "field" && what != "object")
-                in.Fail("dump takes store, field or object, not '" + what + "'");
+                in.Fail("dump takes store, field or object, not " + QuoteInput(what));
             name += " " + what;
         } else if (name == "store") {
             std::string what;
@@ -461,7 +464,7 @@ Script Script::Parse(std::string_view text, std::string fileName, const TypeRegi
             name += " " + what;
         }
         const ScriptCommandInfo& info = InfoOf(name);
-        if (!*info.usage) in.Fail("unknown command '" + name + "'");
+        if (!*info.usage) in.Fail("unknown command " + QuoteInput(name));
         CommandParser p(in, info, types);
         ScriptCommand c = ParseCommand(name, p);
         c.line = line;
@@ -486,11 +489,10 @@ void Script::CheckPaths(const std::function<std::optional<std::string>(const std
 }
 
 Script Script::ReadFile(const std::string& path, const TypeRegistry* types) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw ScriptError(path, 0, std::string("cannot read the script: ") + std::strerror(errno));
-    std::ostringstream text;
-    text << in.rdbuf();
-    return Parse(text.str(), path, types);
+    std::string why;
+    const std::optional<std::string> text = ReadInputFile(path, why);
+    if (!text) throw ScriptError(path, 0, why);
+    return Parse(*text, path, types);
 }
 
 }  // namespace pl

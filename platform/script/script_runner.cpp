@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <unordered_set>
 
+#include "platform/core/input_quote.h"
 #include "platform/core/world.h"
 #include "platform/input/input.h"
 #include "platform/media/camera.h"
@@ -185,7 +186,7 @@ GameObject& ScriptRunner::Object(const std::string& path) const {
 Component& ScriptRunner::ComponentOf(const std::string& path, const std::string& type) const {
     GameObject& go = Object(path);
     Component* c = go.FindComponent(type);
-    if (!c) Fail("'" + go.path() + "' has no " + type + " component");
+    if (!c) Fail(QuoteInput(go.path()) + " has no " + type + " component");
     return *c;
 }
 
@@ -223,11 +224,12 @@ void ScriptRunner::Start(const ScriptCommand& c) {
         case ScriptOp::TapObject: {
             GameObject& go = Object(w[0]);
             const Camera* camera = Camera::main(world_);
-            if (!camera) Fail("tap-object: there is no main camera to see '" + go.path() + "' through");
+            if (!camera)
+                Fail("tap-object: there is no main camera to see " + QuoteInput(go.path()) + " through");
             const Vector3 at = camera->WorldToScreenPoint(go.transform().position());
             if (at.z <= 0 || at.x < 0 || at.y < 0 || at.x > static_cast<float>(camera->pixelWidth()) ||
                 at.y > static_cast<float>(camera->pixelHeight()))
-                Fail("tap-object: '" + go.path() + "' is not on screen");
+                Fail("tap-object: " + QuoteInput(go.path()) + " is not on screen");
             StartTap({at.x, at.y});
             break;
         }
@@ -347,15 +349,15 @@ void ScriptRunner::Step() {
 }
 
 void ScriptRunner::Press(GameObject& go) {
-    if (!go.activeInHierarchy()) Fail("press: '" + go.path() + "' is not active");
+    if (!go.activeInHierarchy()) Fail("press: " + QuoteInput(go.path()) + " is not active");
     if (auto* button = go.GetComponent<Button>()) {
-        if (!button->Press()) Fail("press: the button at '" + go.path() + "' is disabled");
+        if (!button->Press()) Fail("press: the button at " + QuoteInput(go.path()) + " is disabled");
         return;
     }
     // Without a Button, whatever answers OnClick on the object is pressed.
     bool any = false;
     for (const auto& comp : go.components()) any = any || comp->HasMethod("OnClick");
-    if (!any) Fail("press: '" + go.path() + "' has no button (nothing on it answers OnClick)");
+    if (!any) Fail("press: " + QuoteInput(go.path()) + " has no button (nothing on it answers OnClick)");
     go.SendMessage("OnClick");
 }
 
@@ -408,7 +410,7 @@ Json ScriptRunner::FieldValue(const ScriptCommand& c) const {
     }
     Component& comp = ComponentOf(c.words[0], c.words[1]);
     const FieldInfo* field = comp.type()->FindField(c.words[2]);
-    if (!field) Fail(c.words[1] + " has no field '" + c.words[2] + "'");
+    if (!field) Fail(c.words[1] + " has no field " + QuoteInput(c.words[2]));
     FieldSaveContext save;
     return field->save(comp, save);
 }
@@ -424,7 +426,7 @@ void ScriptRunner::SetField(const ScriptCommand& c) {
     }
     Component& comp = ComponentOf(c.words[0], c.words[1]);
     const FieldInfo* field = comp.type()->FindField(c.words[2]);
-    if (!field) Fail(c.words[1] + " has no field '" + c.words[2] + "'");
+    if (!field) Fail(c.words[1] + " has no field " + QuoteInput(c.words[2]));
     field->load(comp, c.value, ctx);
 }
 
