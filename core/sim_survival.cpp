@@ -83,6 +83,8 @@ void SimSurvival::RegisterFacet(pl::TypeBuilder<SimManager>& t) {
     t.Method("EatSnackAnimal", &SimSurvival::EatSnackAnimal);
     t.Method("EatGrass", &SimSurvival::EatGrass);
     t.Method("EatCrop", &SimSurvival::EatCrop);
+    t.Method("EatEnemy", &SimSurvival::EatEnemy);
+    t.Method("FireButton", &SimSurvival::FireButton);
     t.Method("ScareCritter", &SimSurvival::ScareCritter);
     t.Method("Attack", &SimSurvival::Attack);
     t.Method("Attack2", &SimSurvival::Attack2);

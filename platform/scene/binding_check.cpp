@@ -17,6 +17,9 @@ std::string Refusal(const NamedCall& call, const Component& receiver) {
     const MethodInfo& m = *receiver.type()->FindMethod(call.method);
     const std::string who =
         std::string(receiver.typeName()) + " on " + QuoteInput(receiver.gameObject().path());
+    if (!m.call && m.callWith)
+        return who + ": " + QuoteInput(call.method) + " takes " + std::to_string(m.params.size()) +
+               " arguments, which a call by name cannot give";
     if (!m.call && !call.routineAnswers)
         return who + ": " + QuoteInput(call.method) + " is a routine, not a method";
     try {
