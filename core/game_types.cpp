@@ -24,6 +24,11 @@
 #include "wildlife/enemy_race_script.h"
 #include "wildlife/perimeter_detection_script.h"
 #include "wildlife/proximity_enemy_spawner.h"
+#include "world/audio_manager.h"
+#include "world/darken_at_night.h"
+#include "world/fog_controller.h"
+#include "world/rain_conrtoller.h"
+#include "world/set_zone_index.h"
 
 // The game's registration list: one `types.Add<T>();` line per component type, by subsystem.
 void RegisterGameTypes(pl::TypeRegistry& types) {
@@ -53,6 +58,12 @@ void RegisterGameTypes(pl::TypeRegistry& types) {
     types.Add<EnemyRaceScript>();
     types.Add<ProximityEnemySpawner>();
     types.Add<ConstantEnemySpawner>();
+    // world
+    types.Add<SetZoneIndex>();
+    types.Add<AudioManager>();
+    types.Add<FogController>();
+    types.Add<RainConrtoller>();
+    types.Add<DarkenAtNight>();
     // pack
     types.Add<FactionMemberComponent>();
 }

@@ -54,7 +54,7 @@ void SimPackLoading::SetupPlayerAnimal() {
     // TODO(pack commands): HideMateHoverPanel.
     // TODO(pack members at start): the members and eggs of the nine mate spots ("HasEgg", "HasMate").
     // TODO(dens and building): the carcasses waiting in the home den ("DenPrey"), then the key deleted.
-    // TODO(pack roster): CalculateWeights.
+    s.CalculateWeights();
 }
 
 void SimPackLoading::RestoreRoster() {
@@ -99,10 +99,8 @@ bool SimPackLoading::IsPermutationOfPackIds(const std::array<int, SimGameState::
 
 void SimPackLoading::FoundNewPack() {
     SimManager& s = sim();
-    for (int o = 0; o < SimGameState::kPackSize; ++o) {
-        s.packIndexOrganization[size_t(o)] = o;
-        s.store().SetInt(s.RosterKey(o, stems::kWolfPackIndex), o);
-    }
+    for (int o = 0; o < SimGameState::kPackSize; ++o) s.packIndexOrganization[size_t(o)] = o;
+    s.WriteRoster();
 }
 
 void SimPackLoading::LoadControlledAnimal() {
@@ -139,8 +137,7 @@ void SimPackLoading::DressControlledAnimal() {
     const int gender = store.GetInt(key(stems::kWolfGender));
     const int color = store.GetInt(key(stems::kWolfColor));
     const int mane = store.GetInt(key(stems::kWolfManeColor));
-    // TODO(pack roster): a member but the founder is age 2 under 6 months, 1 under 12 (GetAnimalAge).
-    const int age = p == 0 ? 0 : store.GetInt(key(stems::kWolfAge));
+    const int age = s.ControlledAgeIndex(p, store.GetInt(key(stems::kWolfAge)));
     // A saved colour or mane the species' table does not have shows its first entry.
     auto pick = [](const std::vector<std::string>& list, int i) {
         if (list.empty()) return std::string();

@@ -43,6 +43,9 @@ public:
     // How many playable species the scene offers (at least 1, at most the one key digit allows).
     int SpeciesCount() const;
     void SetupPlayerAnimal();
+    // SetDog with the saved looks of the pack ID under control, then tint, level stats, pitch and
+    // body-part sizes (at load and after a body swap).
+    void DressControlledAnimal();
 
     static void RegisterFacet(pl::TypeBuilder<SimManager>& t);
 
@@ -52,8 +55,6 @@ private:
     void FoundNewPack();
     // The level of the animal under control, or a new animal's level and random looks.
     void LoadControlledAnimal();
-    // SetDog with the saved looks, then tint, level stats, pitch and body-part sizes.
-    void DressControlledAnimal();
     void LoadHomeDen();
     void PlaceControlledAnimal();
     // The follow camera's yaw becomes the place's heading.

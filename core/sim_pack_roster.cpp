@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/save/save_key.h"
 #include "core/save/save_stems.h"
 #include "core/sim_manager.h"
 
@@ -61,6 +62,43 @@ void SimPackRoster::SetSaveName(const std::string& nameToSet) {
     sim().store().SetString(sim().SlotKey(stems::kSavedGameName), nameToSet);
 }
 
+int SimPackRoster::GetCurAnimalIndex() const {
+    return sim().curAnimalIndex;
+}
+
+int SimPackRoster::CheckHighestGameLevel() const {
+    const SimManager& s = sim();
+    int highest = s.curLevel;
+    constexpr int kLockedPackIds = 6;  // the species page's locks look at the first six pack IDs
+    for (int species = 0; species < SimGameState::kMaxSpecies; ++species)
+        for (int p = 0; p < kLockedPackIds; ++p)
+            highest = std::max(
+                highest, s.store().GetInt(SaveKey::Member(s.savedGameIndex, species, p, stems::kWolfLevel)));
+    return highest;
+}
+
+void SimPackRoster::WriteRoster() {
+    SimManager& s = sim();
+    for (int o = 0; o < SimGameState::kPackSize; ++o)
+        s.store().SetInt(s.RosterKey(o, stems::kWolfPackIndex), packIndexOrganization[size_t(o)]);
+}
+
+void SimPackRoster::RefreshRanks() {
+    SimManager& s = sim();
+    const int ranks = int(possiblePackRanks.size());
+    const int top = std::min(int(packRankLevels.size()) - 1, ranks - 1);
+    if (top < 0) return;  // no ranks, or no levels to reach them
+    for (int i = 0; i < SimGameState::kPackSize; ++i) {
+        const int o = GetNaturalOrderIndex(i);
+        const int level = i == s.curPackIndex ? s.curLevel : o > 0 ? mateCurrentLevel[size_t(o - 1)] : 1;
+        int j = top;
+        while (j > 0 && (level < packRankLevels[size_t(j)] || !possiblePackRanks[size_t(j)].isAvailable)) --j;
+        // Each of the three highest ranks goes to one animal, the first in pack ID order.
+        if (j >= ranks - 3) possiblePackRanks[size_t(j)].isAvailable = false;
+        packRanks[size_t(i)] = j;
+    }
+}
+
 void SimPackRoster::ClearSpots() {
     const SimPackRoster fresh;
     packIndexOrganization = fresh.packIndexOrganization;
@@ -96,4 +134,8 @@ void SimPackRoster::RegisterFacet(pl::TypeBuilder<SimManager>& t) {
     t.Method("CheckHighestWolfLevel", &SimPackRoster::CheckHighestWolfLevel);
     t.Method("UpdateNames", &SimPackRoster::UpdateNames);
     t.Method("SetSaveName", &SimPackRoster::SetSaveName);
+    t.Method("RefreshRanks", &SimPackRoster::RefreshRanks);
+    t.Method("ReleaseDog", &SimPackRoster::ReleaseDog);
+    RegisterAges(t);
+    RegisterHunters(t);
 }

@@ -1,7 +1,11 @@
 // The meters' switches: gains that fall back to losing after loseDelay, running and the energy
 // drain, resting to heal, drinking and instant health.
+#include <utility>
+
+#include "core/save/save_stems.h"
 #include "core/sim_manager.h"
 #include "core/sim_survival.h"
+#include "platform/core/saturating.h"
 #include "platform/core/world.h"
 #include "player/player_controller.h"
 
@@ -46,6 +50,27 @@ void SimSurvival::BeginMeterLoss() {
     if (thirstSlider) thirstSlider->SetValue(0.5f);
     s.Invoke("StartLosingThirst", loseDelay);
     if (energySlider) energySlider->SetValue(1);
+}
+
+void SimSurvival::RefillMetersAfterRespawn() {
+    SimManager& s = sim();
+    warmthAmount = 1;
+    loseWarmth = false;
+    ShowObjectOf(warmthSlider.get(), false);
+    healthAmount = 1;
+    hungerAmount = 0.5f;
+    thirstAmount = 0.5f;
+    energyAmount = 1;
+    for (auto [slider, value] : {std::pair{&healthSlider, healthAmount},
+                                 {&hungerSlider, hungerAmount},
+                                 {&thirstSlider, thirstAmount},
+                                 {&energySlider, energyAmount},
+                                 {&warmthSlider, warmthAmount}})
+        if (*slider) (*slider)->SetValue(value);
+    s.CancelInvoke("StartLosingHunger");
+    s.CancelInvoke("StartLosingThirst");
+    s.Invoke("StartLosingHunger", loseDelay);
+    s.Invoke("StartLosingThirst", loseDelay);
 }
 
 void SimSurvival::LoseEnergy() {
@@ -93,7 +118,7 @@ void SimSurvival::StartHealing() {
     SimManager& s = sim();
     if (s.skillLevel2 == 3) {
         // The quick rest heals at once, and neither gain stops at the maximum.
-        s.curHealth += int(float(s.maxHealth) * kQuickRestShare);
+        s.curHealth = pl::SaturatingAdd(s.curHealth, int(float(s.maxHealth) * kQuickRestShare));
         for (size_t k = 0; k < s.mateCurrentHealth.size(); ++k)
             s.mateCurrentHealth[k] += int(float(s.mateMaxHealth[k]) * kQuickRestShare);
         energyAmount -= kQuickRestEnergy;
@@ -125,11 +150,19 @@ void SimSurvival::StopHealing() {
 }
 
 void SimSurvival::InstantHealthGain(int gainAmount) {
-    sim().curHealth += gainAmount;
+    // No upper limit, but the limit of an int: a call by name may bring any amount.
+    sim().curHealth = pl::SaturatingAdd(sim().curHealth, gainAmount);
     sim().UpdateHealthSliders();
 }
 
 void SimSurvival::DrinkWater(float) {
     GainThirst();
     sim().Invoke("StopGainingThirst", kDrinkSeconds);
+}
+
+void SimSurvival::BeginLosingWarmth() {
+    SimManager& s = sim();
+    // Boss power 0 makes the animal cold-proof.
+    if (s.store().GetInt(s.SlotKey(stems::kBossPowers, 0)) != 0) return;
+    loseWarmth = true;
 }

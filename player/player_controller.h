@@ -369,6 +369,12 @@ public:
     // The dodge the stick flicks toward this frame: 0 left, 1 right, 2 back (turns first), -1 none.
     int DodgeFlickDirection() const;
 
+    // ===== death (player_controller_death.cpp) =====
+    // Once: every pending call cancelled, the death animation.
+    void PlayerKilled();
+    // The respawn's fresh animal: standing gates open, lying idle, follow camera on.
+    void ResetState();
+
     static void Register(pl::TypeBuilder<PlayerController>& t);
 
 private:
@@ -378,6 +384,7 @@ private:
     static void RegisterStats(pl::TypeBuilder<PlayerController>& t);
     static void RegisterLocomotion(pl::TypeBuilder<PlayerController>& t);
     static void RegisterCombat(pl::TypeBuilder<PlayerController>& t);
+    static void RegisterDeath(pl::TypeBuilder<PlayerController>& t);
     static void RegisterDetectors(pl::TypeBuilder<PlayerController>& t);
     static void RegisterCarrying(pl::TypeBuilder<PlayerController>& t);
     static void RegisterSwimming(pl::TypeBuilder<PlayerController>& t);

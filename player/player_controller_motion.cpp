@@ -306,7 +306,8 @@ void PlayerController::FallDeath() {
             follow->SetEnabled(true);
         }
     }
-    // TODO(death and respawn): SimManager::PlayerKilled(false), no body swap after a fall.
+    // A fall never hands the body to a follower.
+    if (SimManager::instance) SimManager::instance->PlayerKilled(false);
     if (myRigidbody) myRigidbody->constraints = pl::RigidbodyConstraints::None;
     if (myAnimator) {
         myAnimator->SetBool("isAlive", false);

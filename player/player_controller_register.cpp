@@ -8,6 +8,7 @@ void PlayerController::Register(pl::TypeBuilder<PlayerController>& t) {
     RegisterStats(t);
     RegisterLocomotion(t);
     RegisterCombat(t);
+    RegisterDeath(t);
     RegisterDetectors(t);
     RegisterCarrying(t);
     RegisterSwimming(t);

@@ -55,7 +55,7 @@ void SimGameMenu::ShowAttributesPanel() {
                 if (badge) badge->SetSpriteName("rank" + std::to_string(rank));
         }
     }
-    // TODO(hunters strip): RefreshHuntersInfo.
+    s.RefreshHuntersInfo();
     // TODO(building materials): UpdateMaterialLabels.
     HandleButtonHighlights(kAttributesTab, gameMenuButtons);
 }

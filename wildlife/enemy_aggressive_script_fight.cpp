@@ -287,9 +287,11 @@ void EnemyAggressiveScript::AttackHitCheck() {
     if (playerDistance == Distance::far || !targetTransform) return;  // the target got away
     switch (myTargetType) {
         case TargetType::mate:
-            // TODO(death and respawn): when SimManager::MateHit(this, curAttackDamage, mateTargetIndex) says
-            // the member is down, SetNewTarget(GetClosestPackMember(own position)) and cancel
-            // "AttackHitCheck".
+            // A member that is down is left for the closest one still standing (or the player).
+            if (sim && sim->MateHit(&gameObject(), curAttackDamage, mateTargetIndex)) {
+                SetNewTarget(sim->GetClosestPackMember(transform().position()));
+                CancelInvoke("AttackHitCheck");
+            }
             return;
         case TargetType::enemy: {
             EnemyAggressiveScript* prey = targetTransform->gameObject().GetComponent<EnemyAggressiveScript>();

@@ -72,6 +72,22 @@ TEST(PlayerDamageTest, AHitEndsRegeneration) {
     EXPECT_EQ(s.curHealth, 40);
 }
 
+// Lava takes a share of the maximum, then reduces it as any hit: a quarter of 200 is 50, 45 at stat 1
+// level 10.
+TEST(PlayerDamageTest, AShareOfHealthIsAHitOfThatSize) {
+    SurvivalWorld w;
+    SimManager& s = w.sim();
+    w.SetHealth(200, 200);
+    s.stat_1_EffectIncreaseAmount[0] = 10;
+    s.gainHealth = true;
+    EXPECT_EQ(s.GetHealthByPercentage(0.2575f), 51);
+    s.RemoveHealthPercentage(0.25f);
+    EXPECT_EQ(s.curHealth, 155);
+    EXPECT_FALSE(s.gainHealth);
+    EXPECT_FLOAT_EQ(s.GetHealthPercentage(), 155 / 200.0f);
+    EXPECT_EQ(w.Get<pl::Label>("UI/Menu/Health").text, "155/200");
+}
+
 TEST(PlayerDamageTest, ZeroMaximumHealthNeverDividesByZero) {
     SurvivalWorld w;
     SimManager& s = w.sim();

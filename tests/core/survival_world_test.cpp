@@ -1,6 +1,6 @@
-// The default world left alone for ten game minutes: hunger and thirst hold at 0.5 for loseDelay
-// seconds, then fall by loseSpeed every physics step until they are empty, and the empty meters
-// wear the animal's health away.
+// The default world left alone for nearly ten game minutes: hunger and thirst hold at 0.5 for
+// loseDelay seconds, then fall by loseSpeed every physics step until they are empty, and the empty
+// meters wear the animal's health away until it dies.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,6 +10,7 @@
 #include "platform/ui/label.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/tween_scale.h"
+#include "player/player_controller.h"
 #include "tests/core/sim_test_world.h"
 
 namespace {
@@ -35,7 +36,7 @@ TEST(SurvivalWorldTest, IdleTenMinutesDrainHungerAndThirst) {
     const auto& hungerSlider = w.Get<pl::Slider>("UI/Hud/Meters/Hunger");
     const auto& thirstSlider = w.Get<pl::Slider>("UI/Hud/Meters/Thirst");
 
-    for (float until : {5.0f, 9.9f, 60.0f, 300.0f, 570.0f, 600.0f}) {
+    for (float until : {5.0f, 9.9f, 60.0f, 300.0f, 570.0f, 586.0f}) {
         w.Advance(until - w.world.time().time());
         const float t = w.world.time().time();
         SCOPED_TRACE("at " + std::to_string(t) + " s");
@@ -60,14 +61,16 @@ TEST(SurvivalWorldTest, IdleTenMinutesDrainHungerAndThirst) {
             EXPECT_EQ(s.curHealth, fullHealth);
         }
     }
-    // Below a quarter the meters pulse; empty, they have taken all of the health (two points a step)
-    // and nothing brings it back.
+    // Below a quarter the meters pulse; empty, they have taken all of the health (two points a step):
+    // the animal died about 582 s in and lies dead until its respawn, 5 s after the death.
     EXPECT_TRUE(w.Get<pl::TweenScale>("UI/Hud/Meters/Hunger").isRunning());
     EXPECT_LE(s.hungerAmount, 0);
     EXPECT_LE(s.thirstAmount, 0);
     EXPECT_LE(s.curHealth, 0);
     EXPECT_GE(s.curHealth, -1);
     EXPECT_LE(s.healthAmount, 0);
+    EXPECT_FALSE(s.curPlayer->isAlive);
+    EXPECT_TRUE(s.IsInvoking("ResetGame"));
     EXPECT_EQ(w.Get<pl::Label>("UI/Menu/Attributes/Stats/Health").text,
               SimManager::GetCommaString(s.curHealth) + "/" + SimManager::GetCommaString(fullHealth));
 }

@@ -20,11 +20,13 @@ public:
         std::ostringstream out;
         pl::ScriptRunner runner(
             world,
-            pl::Script::ReadFile(std::string(PACKLIFE_FIXTURES_DIR) + "/../scripts/" + scriptFile, &world.types()),
+            pl::Script::ReadFile(std::string(PACKLIFE_FIXTURES_DIR) + "/../scripts/" + scriptFile,
+                                 &world.types()),
             out);
         runner.RunToEnd();
         for (const pl::LogEntry& e : world.log().entries())
-            EXPECT_TRUE(e.kind != pl::LogEntry::Kind::Warning && e.kind != pl::LogEntry::Kind::Error) << e.text;
+            EXPECT_TRUE(e.kind != pl::LogEntry::Kind::Warning && e.kind != pl::LogEntry::Kind::Error)
+                << e.text;
         return out.str();
     }
 };

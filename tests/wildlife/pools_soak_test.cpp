@@ -1,6 +1,7 @@
 // Half an hour of play in the default world: the player runs a circuit past every spawner, through
 // the four zones, again and again. Groups come and go; at every check no pool is past its cap, no
-// animal is listed twice anywhere, and every listed animal is where its list says it is.
+// animal is listed twice anywhere, and every listed animal is where its list says it is. The zone
+// triggers set the zone, and with it the species each spawner offers.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -20,21 +21,13 @@ namespace {
 constexpr float kRunSpeed = 12;  // metres per second
 constexpr float kFrame = 1.0f / 30;
 
-// The circuit, by the spawners it passes.
+// The circuit, by the spawners it passes: the meadows, the snowfields, back through the meadows to
+// the canyons and round the marsh's lake.
 const pl::Vector3 kCircuit[] = {
-    {0, 0, 0},     {80, 0, 40},   {170, 0, -80},   {120, 0, -120},  {100, 0, -170}, {60, 0, -90},
-    {-90, 0, -40}, {-90, 0, -60}, {-230, 0, -200}, {-280, 0, -150}, {-130, 0, 20},  {-125, 0, 200},
-    {-30, 0, 110}, {190, 0, 220}, {220, 0, 240},   {0, 0, 30},
+    {0, 0, 0},     {70, 0, 60},    {170, 0, -80},  {120, 0, -120},  {100, 0, -170},
+    {20, 0, -100}, {-90, 0, -40},  {-60, 0, -60},  {-230, 0, -200}, {-280, 0, -150},
+    {-130, 0, 20}, {-100, 0, 200}, {-180, 0, 280}, {-30, 0, 110},   {0, 0, 30},
 };
-
-// The zone the player stands in, as the zone triggers will say: snow east of the meadows' south,
-// dunes far south-west, the plateau north-east.
-int ZoneAt(const pl::Vector3& p) {
-    if (p.x > 90 && p.z < -50) return 1;
-    if (p.x < -180 && p.z < -100) return 2;
-    if (p.x > 150 && p.z > 170) return 3;
-    return 0;
-}
 
 class Soak : public simtest::SimWorld {
 public:
@@ -61,7 +54,6 @@ public:
         to.y = terrain->SampleWorldHeight(to) + 0.05f;
         player->transform().SetPosition(to);
         if (player->myRigidbody) player->myRigidbody->SetVelocity(pl::Vector3::zero());
-        sim().curZoneIndex = ZoneAt(to);
         // The run goes on whatever meets it: the test is about the pools, not the fights.
         sim().curHealth = sim().maxHealth;
         world.Frame(kFrame);
@@ -124,12 +116,14 @@ TEST(PoolsSoakTest, HalfAnHourOfRunningPastTheSpawnersKeepsEveryPoolSound) {
     ASSERT_GE(w.spawners.size(), 12u);
     std::set<const ProximityEnemySpawner*> filled;
     int maxLive = 0;
+    std::set<int> zones;
     const int frames = int(30 * 60 / kFrame);
     for (int f = 1; f <= frames; ++f) {
         w.RunFrame();
         for (const ProximityEnemySpawner* sp : w.spawners)
             if (sp->isActive && !sp->myDinos.empty()) filled.insert(sp);
         maxLive = std::max(maxLive, int(w.sim().allEnemiesList.size()));
+        zones.insert(w.sim().curZoneIndex);
         if (f % 300 == 0 || f == frames) {
             const std::vector<std::string> faults = w.Check();
             ASSERT_TRUE(faults.empty()) << "after " << float(f) * kFrame << " s: " << faults.front();
@@ -138,6 +132,7 @@ TEST(PoolsSoakTest, HalfAnHourOfRunningPastTheSpawnersKeepsEveryPoolSound) {
     // The run went round several times, every spawner gave a group at least once and the animals
     // came and went.
     EXPECT_GE(w.legs, 3 * int(std::size(kCircuit)));
+    EXPECT_EQ(zones, (std::set<int>{0, 1, 2, 3}));
     for (const ProximityEnemySpawner* sp : w.spawners)
         EXPECT_TRUE(filled.count(sp)) << sp->gameObject().path() << " never gave a group";
     EXPECT_GT(maxLive, 5);

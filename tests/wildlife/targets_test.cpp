@@ -115,6 +115,11 @@ TEST(TargetsTest, ARespawnCallsOffEveryHunt) {
         EXPECT_TRUE(PoolWorld::Controller(wolf).myIdleBehavior->enabled());
     }
     EXPECT_EQ(s.curTarget.get(), nullptr);  // giving up drops the player's target
+
+    // The respawn itself does it.
+    for (const auto& wolf : wolves) TargetWorld::Hunt(wolf);
+    s.ResetGame();
+    for (const auto& wolf : wolves) EXPECT_FALSE(TargetWorld::Hunting(wolf));
 }
 
 TEST(TargetsTest, APackTargetIsAFollowingMemberAboveLevel4OrThePlayer) {

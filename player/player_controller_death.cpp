@@ -1,0 +1,63 @@
+// The death of the player's body and the reset to a fresh, standing animal at the respawn.
+#include "platform/core/world.h"
+#include "platform/media/smooth_follow.h"
+#include "platform/ui/tween_system.h"
+#include "player/player_controller.h"
+#include "player/touch_follow_camera.h"
+
+namespace {
+// The species whose grounded state the reset leaves alone.
+constexpr int kUngroundedSpecies = 9;
+
+void SetAnimatorBools(pl::Animator* animator, std::initializer_list<std::pair<const char*, bool>> bools) {
+    if (!animator) return;
+    for (const auto& [name, value] : bools) animator->SetBool(name, value);
+}
+}  // namespace
+
+void PlayerController::PlayerKilled() {
+    if (!isAlive) return;
+    CancelInvoke();
+    StopRunning();
+    isAlive = false;
+    SetAnimatorBools(myAnimator.get(), {{"isAlive", false}, {"canMove", false}, {"isFighting", false}});
+    if (mouthCollider) mouthCollider->SetEnabled(false);
+    if (myAnimator) myAnimator->SetTrigger("gotKilled");
+}
+
+void PlayerController::ResetState() {
+    world().Service<pl::TweenSystem>().CancelAll();
+    SetAnimatorBools(myAnimator.get(), {{"isAlive", true},
+                                        {"canMove", true},
+                                        {"isFighting", false},
+                                        {"isGrounded", true},
+                                        {"isJumping", false},
+                                        {"isLying", true},
+                                        {"isStanding", false}});
+    if (myAnimator) myAnimator->Play("Idle");
+    canAct = canMove = canAttack = canAttack2 = canJump = canRoar = canGrowl = canPee = canGoStealth = true;
+    isAlive = true;
+    isWalking = isRunning = isFlying = isClimbing = isSwimming = false;
+    isLaying = true;
+    rabidAttackModifier = 1;
+    if (curAnimalIndex != kUngroundedSpecies) isGrounded = true;
+    // TODO(carrying and hazards): ReleasePrey drops what the body carried.
+    // TODO(combat): UnlockFromEnemy(none, forced) releases a lock-on.
+    // TODO(skills and abilities): stealth and rage end, the non-rage modifiers restored.
+    CalculateRunSpeed();
+    if (bodyCollider) bodyCollider->SetEnabled(true);
+    if (mouthCollider) mouthCollider->SetEnabled(false);
+    if (roarCollider) roarCollider->SetEnabled(false);
+    if (camTransform)
+        if (auto* follow = camTransform->gameObject().GetComponent<pl::SmoothFollow>())
+            follow->SetEnabled(false);
+    if (myCamController) myCamController->SetEnabled(true);
+    if (myRigidbody)
+        myRigidbody->constraints =
+            pl::RigidbodyConstraints::FreezeRotationX | pl::RigidbodyConstraints::FreezeRotationZ;
+}
+
+void PlayerController::RegisterDeath(pl::TypeBuilder<PlayerController>& t) {
+    t.Method("PlayerKilled", &PlayerController::PlayerKilled);
+    t.Method("ResetState", &PlayerController::ResetState);
+}
