@@ -50,6 +50,21 @@ TEST(BondHooksTest, TheMissionRollPicksOneOfFiveAndItsWords) {
     EXPECT_EQ(bond.GetBondTypeIndex(), 3);
 }
 
+TEST(BondHooksTest, AnAlarmedAnimalLooksAtThePlayerButAFishDoesNot) {
+    SpiderWorld w;
+    w.c().myLookIK->SetEnabled(false);
+    w.c().SetAnimalAlarmed(true);
+    EXPECT_TRUE(w.c().myLookIK->enabled());
+    EXPECT_EQ(w.c().myLookIK->target.get(), &w.player().transform());
+    EXPECT_TRUE(w.animator().IsTriggerSet("alert"));
+
+    const Group fish = w.sim().GetHumanEnemy({0}, 1);
+    EnemyBehaviorController& trout = PoolWorld::Controller(fish[0]);
+    trout.myLookIK->SetEnabled(false);
+    trout.LookAtPlayer();
+    EXPECT_FALSE(trout.myLookIK->enabled());
+}
+
 TEST(BondHooksTest, TheFightChallengeHuntsThePlayerThenSitsAndRoars) {
     SpiderWorld w;
     EnemyBehaviorController& c = w.c();

@@ -244,6 +244,26 @@ TEST(PoolsTest, ACarcassComesBackOutStandingWithItsBody) {
     EXPECT_FALSE(PoolWorld::Controller(wolves[0]).myAnimator->GetBool("isDead"));
 }
 
+TEST(PoolsTest, AKillDropsThePlayersTargetAndFlameBreathParksTheAnimalAtOnce) {
+    PoolWorld w;
+    SimManager& s = w.sim();
+    s.forestAnimalList[1].minToSpawn = s.forestAnimalList[1].maxToSpawn = 2;
+    const Group wolves = s.GetDinosaurs({1}, false, false);
+    EnemyAggressiveScript& first = *wolves[0]->GetComponent<EnemyAggressiveScript>();
+    s.curTarget = &wolves[0]->transform();
+    ASSERT_TRUE(first.Bitten(1000, false, false, false, false, false, false, false, false, false, nullptr));
+    EXPECT_TRUE(s.curTarget);  // the kill report comes first
+    w.Seconds(0.22f);
+    EXPECT_FALSE(s.curTarget);
+    EXPECT_TRUE(wolves[0]->activeSelf());  // the carcass lies there
+
+    s.curTarget = &wolves[1]->transform();
+    wolves[1]->GetComponent<EnemyAggressiveScript>()->Vaporize();
+    EXPECT_FALSE(s.curTarget);
+    EXPECT_FALSE(wolves[1]->activeSelf());
+    EXPECT_EQ(s.forestAnimalList[1].amountInPool, 1);
+}
+
 TEST(PoolsTest, EatenWholeTheCarcassGoesBackToItsPool) {
     PoolWorld w;
     SimManager& s = w.sim();
