@@ -23,6 +23,9 @@ void PlayerAttackDetectScript::OnTriggerEnter(pl::Collider& other) {
         } else if (other.CompareTag("Boss")) {
             // TODO(boss fights): AttackBoss(boss) bites the boss.
         }
+    } else if (CompareTag("SwipeDetector") && other.CompareTag("Enemy")) {
+        if (auto* enemy = other.gameObject().GetComponentInParent<EnemyAggressiveScript>())
+            player->SwipeEnemy(enemy);
     }
 }
 

@@ -5,11 +5,14 @@ constexpr float kRatioOffset = 0.5f;
 }  // namespace
 
 void PounceSliderController::Start() {
-    if (!closeRingScaleTween && closeRing) closeRingScaleTween = closeRing->gameObject().GetComponent<pl::TweenScale>();
+    if (!closeRingScaleTween && closeRing)
+        closeRingScaleTween = closeRing->gameObject().GetComponent<pl::TweenScale>();
     Restart();
 }
 
-void PounceSliderController::OnEnable() { Restart(); }
+void PounceSliderController::OnEnable() {
+    Restart();
+}
 
 void PounceSliderController::Restart() {
     for (pl::TweenScale* tween : {closeRingScaleTween.get(), myScaleTween.get()}) {
@@ -38,7 +41,9 @@ int PounceSliderController::AccuracyFor(float ringRatio) {
     return 1;
 }
 
-int PounceSliderController::GetAccuracyInt() const { return AccuracyFor(RingRatio()); }
+int PounceSliderController::GetAccuracyInt() const {
+    return AccuracyFor(RingRatio());
+}
 
 void PounceSliderController::Register(pl::TypeBuilder<PounceSliderController>& t) {
     t.Field("targetRing", &PounceSliderController::targetRing);
