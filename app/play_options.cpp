@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "platform/core/input_quote.h"
+
 namespace {
 
 bool ParseSide(const std::string& text, int& out) {
@@ -37,7 +39,8 @@ std::optional<std::string> ParsePlayOptions(const std::vector<std::string>& args
         }
         if (flag == "--width" || flag == "--height") {
             if (!ParseSide(value, flag == "--width" ? o.width : o.height))
-                return flag + " takes a whole number of pixels from 64 to 16384, not '" + value + "'";
+                return flag + " takes a whole number of pixels from 64 to 16384, not " +
+                       pl::QuoteInput(value);
         } else if (value.empty()) {
             return flag + " needs a file path";
         } else if (flag == "--screenshot") {
@@ -55,7 +58,7 @@ std::optional<std::string> ParsePlayOptions(const std::vector<std::string>& args
 std::string PlayHelp() {
     return "usage: packlife play [--script FILE] [--screenshot FILE.png] [--seconds N] [--store PATH]\n"
            "                     [--scene FILE] [--width W --height H] [--seed N] [--fps N] [--layout FILE]\n"
-           "                     [--quiet]\n"
+           "                     [--record FILE] [--quiet]\n"
            "\n"
            "Plays the world in a window, with the keyboard and mouse as the touch screen:\n"
            "  W A S D / arrows   the on-screen stick            mouse drag   a one-finger drag (camera)\n"
@@ -72,6 +75,8 @@ std::string PlayHelp() {
            "  --width W, --height H   the window's size at the start (default 1280 x 720)\n"
            "  --layout FILE      where the stick, action buttons and menu are and the colours of names\n"
            "                     (default assets/window.json)\n"
+           "  --record FILE      writes the session's input as a script; packlife run --script FILE from\n"
+           "                     the same save plays it again (frames are then 1/fps seconds each)\n"
            "  --store, --scene, --seed, --fps, --quiet   as for packlife run (see packlife run --help)\n"
            "\n"
            "Needs a display and OpenGL 3.3 (a software renderer such as Mesa's llvmpipe is enough).\n";

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "platform/core/input_quote.h"
 #include "platform/script/script.h"
 
 namespace {
@@ -33,8 +34,8 @@ std::optional<std::string> ParseRunOptions(const std::vector<std::string>& args,
             continue;
         }
         const bool known = flag == "--seconds" || flag == "--seed" || flag == "--store" ||
-                           flag == "--script" || flag == "--scene" || flag == "--fps";
-        if (!known) return "unknown flag '" + args[i] + "'";
+                           flag == "--script" || flag == "--scene" || flag == "--fps" || flag == "--record";
+        if (!known) return "unknown flag " + pl::QuoteInput(args[i]);
         std::string value;
         if (inlineValue) {
             value = *inlineValue;
@@ -45,21 +46,24 @@ std::optional<std::string> ParseRunOptions(const std::vector<std::string>& args,
         if (flag == "--seconds") {
             if (!ParseNumber(value, o.seconds) || !std::isfinite(o.seconds) || o.seconds < 0 ||
                 o.seconds > 1e7)
-                return "--seconds takes a number of seconds from 0 to 10000000, not '" + value + "'";
+                return "--seconds takes a number of seconds from 0 to 10000000, not " + pl::QuoteInput(value);
+            o.secondsGiven = true;
         } else if (flag == "--seed") {
             std::uint64_t seed = 0;
             if (!ParseNumber(value, seed))
-                return "--seed takes a whole number from 0 up, not '" + value + "'";
+                return "--seed takes a whole number from 0 up, not " + pl::QuoteInput(value);
             o.seed = seed;
         } else if (flag == "--fps") {
             if (!ParseNumber(value, o.fps) || o.fps < 1 || o.fps > 1000)
-                return "--fps takes a whole number from 1 to 1000, not '" + value + "'";
+                return "--fps takes a whole number from 1 to 1000, not " + pl::QuoteInput(value);
         } else if (value.empty()) {
             return flag + " needs a file path";
         } else if (flag == "--store") {
             o.store = value;
         } else if (flag == "--script") {
             o.script = value;
+        } else if (flag == "--record") {
+            o.record = value;
         } else {
             o.scene = value;
         }
@@ -81,12 +85,16 @@ std::string MainHelp() {
 
 std::string RunHelp() {
     return "usage: packlife run [--seconds N] [--seed N] [--store PATH] [--script FILE] [--scene FILE]\n"
-           "                    [--fps N] [--quiet]\n"
+           "                    [--fps N] [--record FILE] [--quiet]\n"
            "\n"
            "Plays the world headless for N seconds of game play, printing what a player would notice\n"
-           "(announcements, tooltips, level-ups) and a short summary at the end.\n"
+           "as it shows on screen (instruction pages, tooltips, announcements, experience, level-ups,\n"
+           "numbers over the animal, the date) with the game time, weather changes and deaths, and a\n"
+           "summary in words at the end. The first line names the save file.\n"
            "\n"
-           "  --seconds N     seconds of play (default 180); frames run at --fps\n"
+           "  --seconds N     seconds of play (default 180, or with --script until one frame after the\n"
+           "                  script's end); frames run at --fps. A script still running when the\n"
+           "                  seconds are up fails the run (exit 1), naming the line it was at\n"
            "  --seed N        seeds the game's random generator, so a run can be played again exactly\n"
            "                  (default: a fresh seed, printed in the summary)\n"
            "  --store PATH    the save file (SQLite); default $XDG_DATA_HOME/packlife/save.db, else\n"
@@ -95,10 +103,14 @@ std::string RunHelp() {
            "  --script FILE   an input script to play (below); checked whole before the run starts\n"
            "  --scene FILE    a scene file to play instead of assets/scenes/world.json (scene 0)\n"
            "  --fps N         frames per second of game play (default 60)\n"
+           "  --record FILE   writes the session's input, frame by frame, as a script with the run's seed;\n"
+           "                  packlife run --script FILE from the same save plays it again exactly\n"
            "  --quiet         print only errors, script dumps and the summary\n"
            "\n"
            "Scripts: one command a line; '#' starts a comment; words with spaces go in double quotes.\n"
            "PATH is an object's path from the scene root (\"World/SpawnPoint\"); JSON is a value as a\n"
-           "scene file writes it. Dumps print one line of JSON each.\n" +
+           "scene file writes it. Dumps print one line of JSON each. Pixels count from (0, 0) at the\n"
+           "bottom left of a 1920 x 1080 screen (see `screen`). Keys, buttons and the objects a script\n"
+           "names are checked against the loaded scene before the first frame.\n" +
            pl::ScriptCommandsHelp();
 }

@@ -7,10 +7,12 @@
 
 struct RunOptions {
     double seconds = 180;
+    bool secondsGiven = false;  // without it, a script's run ends one frame after the script
     std::optional<std::uint64_t> seed;
     std::string store;   // empty: the default save path
     std::string script;  // empty: no script
     std::string scene;   // empty: the default world
+    std::string record;  // empty: no recording
     int fps = 60;
     bool quiet = false;
     bool help = false;

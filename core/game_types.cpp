@@ -23,6 +23,11 @@
 #include "wildlife/enemy_evasive_behavior.h"
 #include "wildlife/enemy_idle_behavior.h"
 #include "wildlife/perimeter_detection_script.h"
+#include "world/audio_manager.h"
+#include "world/darken_at_night.h"
+#include "world/fog_controller.h"
+#include "world/rain_conrtoller.h"
+#include "world/set_zone_index.h"
 
 // The game's registration list: one `types.Add<T>();` line per component type, by subsystem.
 void RegisterGameTypes(pl::TypeRegistry& types) {
@@ -51,6 +56,12 @@ void RegisterGameTypes(pl::TypeRegistry& types) {
     types.Add<EnemyBondScript>();
     types.Add<AlertUIController>();
     types.Add<PerimeterDetectionScript>();
+    // world
+    types.Add<SetZoneIndex>();
+    types.Add<AudioManager>();
+    types.Add<FogController>();
+    types.Add<RainConrtoller>();
+    types.Add<DarkenAtNight>();
     // pack
     types.Add<FactionMemberComponent>();
 }

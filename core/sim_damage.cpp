@@ -43,17 +43,19 @@ void SimDamage::DamagePlayer(int dmgAmount, bool canReduce) {
     if (canReduce) {
         const int p = s.curPackIndex;
         const float stat1 = SimGameState::IsPackId(p) ? float(s.stat_1_EffectIncreaseAmount[size_t(p)]) : 0;
-        dmg = int(float(dmg) / (stat1 / 100 + 1));
-        if (s.skillLevel2 >= 8) dmg = int(float(dmg) * 0.9f);
+        dmg = pl::SaturatingToInt(float(dmg) / (stat1 / 100 + 1));
+        if (s.skillLevel2 >= 8) dmg = pl::SaturatingToInt(float(dmg) * 0.9f);
     }
+    // Hits arrive by name too (a script's call), so any int may come: the sums hold at the limits.
     if (ability3_2IsActive) {
-        s.curHealth += s.skillLevel3 >= 9 ? int(float(dmg) * 1.2f) : dmg;
+        s.curHealth =
+            pl::SaturatingAdd(s.curHealth, s.skillLevel3 >= 9 ? pl::SaturatingToInt(float(dmg) * 1.2f) : dmg);
         s.UpdateHealthSliders();
         dmg = 0;
     } else {
         FlashHurt();
     }
-    s.curHealth -= dmg;
+    s.curHealth = pl::SaturatingSub(s.curHealth, dmg);
     if (s.curHealth <= 0) PlayerKilled(true);
     s.healthAmount = float(s.curHealth) / float(std::max(s.maxHealth, 1));
     if (s.healthSlider) s.healthSlider->SetValue(s.healthAmount);

@@ -23,8 +23,9 @@ bool SimDamage::MateHit([[maybe_unused]] pl::GameObject* attacker, int dmgAmount
     if (s.mateCurrentHealth[k] <= 0) return true;
     const int p = s.packIndexOrganization[k + 1];
     const float stat1 = SimGameState::IsPackId(p) ? float(s.stat_1_EffectIncreaseAmount[size_t(p)]) : 0;
+    // Subtracted as one step: negating a hit held at INT_MIN would overflow.
     s.mateCurrentHealth[k] =
-        pl::SaturatingAdd(s.mateCurrentHealth[k], -pl::SaturatingToInt(float(dmgAmount) / (stat1 / 100 + 1)));
+        pl::SaturatingSub(s.mateCurrentHealth[k], pl::SaturatingToInt(float(dmgAmount) / (stat1 / 100 + 1)));
     s.UpdateHealthSliders();
     if (s.mateCurrentHealth[k] > 0) {
         // TODO(pack commands): PackAttack(attacker, false) turns the pack on the attacker.

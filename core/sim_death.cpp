@@ -139,6 +139,6 @@ void SimDamage::PlaceLivingMembers() {
 }
 
 void SimDamage::EndBossFight() {
-    // TODO(zones and audio): SoftStopAudio fades the boss fight track (source 2) out over 1 s.
+    // TODO(boss fights): SoftStopAudio fades bossFightAudioSources[2], the fight track, out over 1 s.
     SetShown(bossUIPanel, false);
 }

@@ -40,6 +40,9 @@ void SimManager::Register(pl::TypeBuilder<SimManager>& t) {
     SimPackLife::RegisterFacet(t);
     SimRelationships::RegisterFacet(t);
     SimWorldState::RegisterFacet(t);
+    SimZones::RegisterFacet(t);
+    SimWeather::RegisterFacet(t);
+    SimSeasons::RegisterFacet(t);
     SimSettings::RegisterFacet(t);
     SimGameMenu::RegisterFacet(t);
     SimMapState::RegisterFacet(t);

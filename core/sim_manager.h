@@ -25,7 +25,11 @@
 #include "ui/sim_map_state.h"
 #include "ui/sim_settings.h"
 #include "wildlife/sim_wildlife.h"
+#include "world/sim_audio_fades.h"
+#include "world/sim_seasons.h"
+#include "world/sim_weather.h"
 #include "world/sim_world_state.h"
+#include "world/sim_zones.h"
 
 class SimManager : public pl::Component,
                    public SimGameState,
@@ -45,6 +49,10 @@ class SimManager : public pl::Component,
                    public SimPackLife,
                    public SimRelationships,
                    public SimWorldState,
+                   public SimAudioFades,
+                   public SimZones,
+                   public SimWeather,
+                   public SimSeasons,
                    public SimSettings,
                    public SimGameMenu,
                    public SimMapState {

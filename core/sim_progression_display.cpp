@@ -62,16 +62,12 @@ void SimProgression::UpdateStatsPanel() {
     SetText(statsSpeedLabel, "%" + std::to_string(s.stat_3_EffectIncreaseAmount[pi]));
 }
 
-// Both lines also go to the log, where a headless run shows what the player would read.
 void SimProgression::ShowExperienceGain(const std::string& announceText, const std::string& secondaryText) {
-    std::string line = "+" + announceText + " EXP" + secondaryText;
-    sim().world().log().Notice("experience", line);
-    SetText(experienceGainLabel, std::move(line));
+    SetText(experienceGainLabel, "+" + announceText + " EXP" + secondaryText);
     Restart(experienceGainAlphaTween.get(), experienceGainPositionTween.get());
 }
 
 void SimProgression::MakeAnnouncement(const std::string& announceText) {
-    sim().world().log().Notice("announcement", announceText);
     SetText(announcementLabel, announceText);
     Restart(announceAlphaTween.get(), announcePositionTween.get());
 }

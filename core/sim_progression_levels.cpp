@@ -53,7 +53,7 @@ void SimProgression::WriteMemberInt(int packId, std::string_view stem, int value
 
 void SimProgression::GainExperience(int expGain, const std::string& textToAdd) {
     SimManager& s = sim();
-    // Experience only ever adds up: sums stop at the integer limit rather than wrap.
+    // The factor is set by name (any float may come), so the product is held to the int range.
     const int gain = pl::SaturatingToInt(double(float(expGain) * packXPBoost));
     if (experienceTween) {
         experienceTween->ResetToBeginning();

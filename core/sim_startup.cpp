@@ -12,6 +12,7 @@
 namespace {
 // The relationship snapshot is written this often, first this long after the scene starts.
 constexpr float kFactionSnapshotSeconds = 2.0f;
+constexpr float kFirstWeatherSeconds = 900;
 }  // namespace
 
 void SimStartup::SceneStart() {
@@ -34,9 +35,10 @@ void SimStartup::SceneStart() {
     if (store.GetInt(s.SpeciesKey(stems::kCustomizedWolf)) == 0) SetRandomName(s.GetNaturalOrderIndex(0));
     // TODO(eggs and growing up): each month of myTimeController, CheckForAgeLevelIncrease.
     if (s.myTimeController) s.myTimeController->Subscribe(pl::SkyEvent::Hour, s, "IncreasePackMaturity");
-    // TODO(seasons and sky colours): each hour of myTimeController, UpdateSeason; then GetInitialSkyColors.
+    if (s.myTimeController) s.myTimeController->Subscribe(pl::SkyEvent::Hour, s, "UpdateSeason");
+    s.GetInitialSkyColors();
     // TODO(night vision): ShowNightVisionButton at sunset, HideNightVisionButton at sunrise.
-    // TODO(weather): Invoke("ChangeWeather", 900).
+    s.Invoke("ChangeWeather", kFirstWeatherSeconds);
     s.InvokeRepeating("SaveFactionData", kFactionSnapshotSeconds, kFactionSnapshotSeconds);
 }
 
@@ -85,8 +87,8 @@ void SimStartup::LateStartStuff() {
     s.CheckHighestWolfLevel();
     RestoreNames();
     s.RefreshHuntersInfo();
-    // TODO(weather): ClearPuddles.
-    // TODO(seasons and sky colours): UpdateSeason.
+    s.ClearPuddles();
+    s.UpdateSeason();
     // TODO(night vision): ShowNightVisionButton when myTimeController reports night.
     // TODO(formations): ActivateFormation with the global key "FormationIndex".
     // TODO(pack menu): hand the player's and mates' relationship-model members to the GUI manager.
@@ -106,6 +108,7 @@ namespace {
 struct SavedSwitch {
     std::string_view stem;
     std::string_view handler;
+    bool built = false;  // the handler's feature is in the game
 };
 
 // A stepped setting restored when its slot key exists: the value (brought into its range) goes into
@@ -136,7 +139,7 @@ constexpr SavedStep kSteps[] = {
 };
 
 constexpr SavedSwitch kSwitchesLast[] = {
-    {stems::kActivateMusic, "PlayZoneMusic"},
+    {stems::kActivateMusic, "PlayZoneMusic", true},
     {stems::kActivateReflections, "WaterReflectionsOn"},
     {stems::kDeactivatePostProcessing, "PostProcessingOff"},
     {stems::kWaterQuality, "SetWaterLQ"},
@@ -151,7 +154,8 @@ void SimStartup::RestoreSettings() {
     auto restoreSwitches = [&](const auto& switches) {
         for (const SavedSwitch& sw : switches) {
             if (store.GetInt(s.SlotKey(sw.stem)) != 1) continue;
-            // TODO(settings): s.CallMethod(std::string(sw.handler)).
+            if (sw.built) s.CallMethod(std::string(sw.handler));
+            // TODO(settings): the other switches' handlers, s.CallMethod(std::string(sw.handler)).
         }
     };
     restoreSwitches(kSwitchesFirst);

@@ -65,6 +65,10 @@ void SimSurvival::RegisterFacet(pl::TypeBuilder<SimManager>& t) {
     t.Method("StopGainingHunger", &SimSurvival::StopGainingHunger);
     t.Method("StopGainingThirst", &SimSurvival::StopGainingThirst);
     t.Method("GainHealth", &SimSurvival::GainHealth);
+    t.Method("BeginLosingWarmth", &SimSurvival::BeginLosingWarmth);
+    t.Method("BeginGainingWarmth", &SimSurvival::BeginGainingWarmth);
+    t.Method("StopGainingWarmth", &SimSurvival::StopGainingWarmth);
+    t.Method("StopLosingWarmth", &SimSurvival::StopLosingWarmth);
     t.Method("StartGainingEnergy", &SimSurvival::StartGainingEnergy);
     t.Method("LoseEnergy", &SimSurvival::LoseEnergy);
     t.Method("StopLosingEnergy", &SimSurvival::StopLosingEnergy);
@@ -79,6 +83,8 @@ void SimSurvival::RegisterFacet(pl::TypeBuilder<SimManager>& t) {
     t.Method("EatSnackAnimal", &SimSurvival::EatSnackAnimal);
     t.Method("EatGrass", &SimSurvival::EatGrass);
     t.Method("EatCrop", &SimSurvival::EatCrop);
+    t.Method("EatEnemy", &SimSurvival::EatEnemy);
+    t.Method("FireButton", &SimSurvival::FireButton);
     t.Method("ScareCritter", &SimSurvival::ScareCritter);
     t.Method("Attack", &SimSurvival::Attack);
     t.Method("Attack2", &SimSurvival::Attack2);

@@ -101,6 +101,18 @@ public:
     // loseDelay seconds from now. Oxygen and the other flags stay as they are.
     void RefillMetersAfterRespawn();
     void GainHealth() { gainHealth = true; }
+    // Diving and surfacing (the oxygen meter's own step runs while losing).
+    void SetLosingOxygen(bool on) { loseOxygen = on; }
+    void RefillOxygen() { oxygenAmount = 1; }
+    // Warmth: a snow storm in the snow zone starts the loss unless the slot has boss power 0; only a
+    // camp fire (or the meters' reset after death) ends it.
+    void BeginLosingWarmth();
+    void BeginGainingWarmth() {
+        loseWarmth = false;
+        gainWarmth = true;
+    }
+    void StopGainingWarmth() { gainWarmth = false; }
+    void StopLosingWarmth() { loseWarmth = false; }
     void StartGainingEnergy() { gainEnergy = true; }
     void LoseEnergy();
     void StopLosingEnergy();

@@ -2,8 +2,10 @@
 // drain, resting to heal, drinking and instant health.
 #include <utility>
 
+#include "core/save/save_stems.h"
 #include "core/sim_manager.h"
 #include "core/sim_survival.h"
+#include "platform/core/saturating.h"
 #include "platform/core/world.h"
 #include "player/player_controller.h"
 
@@ -116,7 +118,7 @@ void SimSurvival::StartHealing() {
     SimManager& s = sim();
     if (s.skillLevel2 == 3) {
         // The quick rest heals at once, and neither gain stops at the maximum.
-        s.curHealth += int(float(s.maxHealth) * kQuickRestShare);
+        s.curHealth = pl::SaturatingAdd(s.curHealth, int(float(s.maxHealth) * kQuickRestShare));
         for (size_t k = 0; k < s.mateCurrentHealth.size(); ++k)
             s.mateCurrentHealth[k] += int(float(s.mateMaxHealth[k]) * kQuickRestShare);
         energyAmount -= kQuickRestEnergy;
@@ -148,11 +150,19 @@ void SimSurvival::StopHealing() {
 }
 
 void SimSurvival::InstantHealthGain(int gainAmount) {
-    sim().curHealth += gainAmount;
+    // No upper limit, but the limit of an int: a call by name may bring any amount.
+    sim().curHealth = pl::SaturatingAdd(sim().curHealth, gainAmount);
     sim().UpdateHealthSliders();
 }
 
 void SimSurvival::DrinkWater(float) {
     GainThirst();
     sim().Invoke("StopGainingThirst", kDrinkSeconds);
+}
+
+void SimSurvival::BeginLosingWarmth() {
+    SimManager& s = sim();
+    // Boss power 0 makes the animal cold-proof.
+    if (s.store().GetInt(s.SlotKey(stems::kBossPowers, 0)) != 0) return;
+    loseWarmth = true;
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "fuzz/fuzz_require.h"
 #include "platform/faction/faction_member.h"
 #include "platform/faction/faction_model.h"
 #include "platform/faction/faction_traits.h"
@@ -13,9 +14,7 @@
 
 namespace {
 
-void Require(bool ok) {
-    if (!ok) __builtin_trap();
-}
+using fuzzreq::Require;
 
 bool InBounds(float v) {
     return v >= pl::kTraitMin && v <= pl::kTraitMax;

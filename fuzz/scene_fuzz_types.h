@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "fuzz/fuzz_require.h"
 #include "platform/core/world.h"
 
 namespace fuzzscene {
@@ -87,8 +88,6 @@ public:
     }
 };
 
-inline void Require(bool ok) {
-    if (!ok) __builtin_trap();
-}
+using fuzzreq::Require;
 
 }  // namespace fuzzscene

@@ -1,14 +1,16 @@
-// Any bytes as a scene. Lines "###" split the input into files: the scene's own "fuzz.json", then
-// "a.json", "sub/b.json", "sub/c.json", "p4.json", ..., held in memory so that includes are followed
-// without touching the disk. Either the scene is refused with a SceneError and nothing of it stays in
-// the world, or it loads, writes back out as one file, loads again from what was written and plays
-// a frame.
+// Any bytes as a scene, with the engine's components, the game's and a test component with a field
+// of every kind. Lines "###" split the input into files: the scene's own "fuzz.json", then "a.json",
+// "sub/b.json", "sub/c.json", "p4.json", ..., held in memory so that includes are followed without
+// touching the disk. Either the scene is refused with a SceneError and nothing of it stays in the
+// world, or it loads, writes back out as one file, loads again from what was written and plays a
+// frame.
 #include <cstddef>
 #include <cstdint>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 
+#include "core/game_types.h"
 #include "fuzz/scene_fuzz_types.h"
 #include "platform/scene/scene_files.h"
 #include "platform/scene/scene_loader.h"
@@ -37,6 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     pl::SceneTexts files;
     AddFiles(std::string_view(reinterpret_cast<const char*>(data), size), files);
     pl::World world;
+    RegisterGameTypes(world.types());
     world.types().Add<fuzzscene::Thing>();
     world.CreateObject("Before");
     try {
@@ -47,6 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const pl::Json written = pl::SceneWriter::WriteWorld(world);
     pl::World again;
+    RegisterGameTypes(again.types());
     again.types().Add<fuzzscene::Thing>();
     try {
         pl::SceneLoader::LoadText(again, pl::SceneWriter::Text(written), "written.json");

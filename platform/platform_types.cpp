@@ -46,6 +46,7 @@
 #include "platform/ui/grid.h"
 #include "platform/ui/label.h"
 #include "platform/ui/panel.h"
+#include "platform/ui/screen_notice.h"
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/slider_colors.h"
@@ -97,6 +98,7 @@ void RegisterPlatformTypes(TypeRegistry& types) {
     types.Add<pl::Panel>();
     types.Add<pl::Canvas>();
     types.Add<pl::Label>();
+    types.Add<pl::ScreenNotice>();
     types.Add<pl::Sprite>();
     types.Add<pl::Slider>();
     types.Add<pl::SliderColors>();

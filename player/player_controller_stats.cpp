@@ -1,4 +1,5 @@
 // Stats of the player's animal that follow from its level, its four stat levels and its skills.
+#include "platform/core/saturating.h"
 #include "platform/core/world.h"
 #include "player/player_controller.h"
 #include "player/touch_follow_camera.h"
@@ -18,18 +19,19 @@ void PlayerController::SetStatsForLevel(int level) {
     // A grown animal's camera sits a little higher; the next stick input sets the plain height.
     if (myCamController)
         myCamController->SetYOffset(GetAnimalCameraHeight() * (static_cast<float>(curLevel) / 225 + 1));
-    const float s = pl::Mathf::Clamp(static_cast<float>(level - 1) / 175 + 1, 1.0f, 1.4f);
+    // Levels come by name too (any int): the step from 1 is taken in float, where no int can overflow.
+    const float s = pl::Mathf::Clamp((static_cast<float>(level) - 1) / 175 + 1, 1.0f, 1.4f);
     transform().SetLocalScale({s, s, s});
 }
 
 void PlayerController::CalculateRunSpeed() {
     // Levels add up to a fifth of a step of speed, all of it by level 41.
-    forceMultiplier = dogSpeed + pl::Mathf::Clamp(static_cast<float>(curLevel - 1) / 200, 0.0f, 0.2f);
+    forceMultiplier = dogSpeed + pl::Mathf::Clamp((static_cast<float>(curLevel) - 1) / 200, 0.0f, 0.2f);
 }
 
 void PlayerController::CalculateAttackDamage() {
-    const float levelFactor = static_cast<float>(curLevel - 1) / 5 + 1;
-    attackDamage = static_cast<int>(attackDamageModifier * 2.5f * animal.attackModifier * levelFactor);
+    const float levelFactor = (static_cast<float>(curLevel) - 1) / 5 + 1;
+    attackDamage = pl::SaturatingToInt(attackDamageModifier * 2.5f * animal.attackModifier * levelFactor);
 }
 
 void PlayerController::UpdateStatBoosters(int stat1, int stat2, int stat3, int stat4) {

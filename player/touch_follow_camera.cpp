@@ -183,6 +183,12 @@ void TouchFollowCamera::ReturnYaw() {
 
 void TouchFollowCamera::ClampRotation() {
     float& yaw = originRotation.x;
+    // An angle set by name may be any float: one far beyond a few turns is first brought near in one
+    // exact step, as a float that large never changes by 360 and the loops below would never end.
+    constexpr float kFar = 3600;
+    if (std::fabs(yaw) > kFar) yaw = std::fmod(yaw, 360.0f);
+    if (std::fabs(input_rotation.x - yaw) > kFar)
+        input_rotation.x = yaw + std::fmod(input_rotation.x - yaw, 360.0f);
     while (yaw > 180) yaw -= 360;
     while (yaw < -180) yaw += 360;
     while (input_rotation.x - yaw > 180) input_rotation.x -= 360;
@@ -251,7 +257,7 @@ void TouchFollowCamera::SetIsLockedOn(bool on) {
 }
 
 void TouchFollowCamera::SetRotationModifier(int levels) {
-    touchRotSpeedModifier = static_cast<float>(levels + 5) / 10;
+    touchRotSpeedModifier = (static_cast<float>(levels) + 5) / 10;  // in float: any int may come by name
 }
 
 void TouchFollowCamera::Register(pl::TypeBuilder<TouchFollowCamera>& r) {

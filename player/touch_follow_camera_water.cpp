@@ -2,6 +2,7 @@
 // and the underwater look switched as the camera dips below the surface and comes up again.
 #include "core/save/save_key.h"
 #include "core/save/save_stems.h"
+#include "core/sim_manager.h"
 #include "platform/core/world.h"
 #include "platform/media/media_world.h"
 #include "player/touch_follow_camera.h"
@@ -77,7 +78,7 @@ void TouchFollowCamera::SetUnderwater(bool state) {
         Show(underwaterBubbles, true);
         Show(camEnterWaterParticles, true);
         Invoke("DisableEnterWaterParticles", kEnterWaterSeconds);
-        // TODO(seasons and sky colours): SimManager::SetUnderwaterFog().
+        if (SimManager::instance) SimManager::instance->SetUnderwaterFog();
     } else {
         if (isCausticsOn) Show(causticEffects, false);
         if (lightningAudio) lightningAudio->SetVolume(1);
@@ -85,7 +86,7 @@ void TouchFollowCamera::SetUnderwater(bool state) {
         render.fogStartDistance = normFogStart;
         render.fogEndDistance = normFogEnd;
         Show(underwaterBubbles, false);
-        // TODO(seasons and sky colours): SimManager::SetNormalFog().
+        if (SimManager::instance) SimManager::instance->SetNormalFog();
     }
     // TODO(flora and fauna ring): restart the water-plant routine by name, telling each GrassMover of
     // flippableWaterFlora SetPlayerWaterState(isUnderwater), one every 0.001 s.

@@ -16,7 +16,10 @@ run_one() {
   mkdir -p "$corpus"
   seeds="$root/fuzz/seeds/${name%_fuzz}"
   [ -d "$seeds" ] && cp -n "$seeds"/* "$corpus"/ 2>/dev/null || true
-  "$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=0 "$corpus" \
+  # A target's words (fuzz/dicts/NAME.dict) help it past the parser into what it drives.
+  local dict=()
+  [ -f "$root/fuzz/dicts/${name%_fuzz}.dict" ] && dict=(-dict="$root/fuzz/dicts/${name%_fuzz}.dict")
+  "$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=0 "${dict[@]}" "$corpus" \
     >"$build/fuzz/$name.log" 2>&1
 }
 

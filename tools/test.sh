@@ -10,7 +10,7 @@ jobs=$(nproc)
 echo "== format check"
 tools/check-format.sh
 
-echo "== build and test"
+echo "== build and test (the first build takes a few minutes)"
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPACKLIFE_WERROR=ON >/dev/null
 cmake --build build -j "$jobs"
 # The window test is there only where the window packages are (PACKLIFE_WITH_WINDOW=1 installs them).
@@ -21,7 +21,7 @@ else
 fi
 ctest --test-dir build --output-on-failure -j "$jobs" --timeout 300
 
-echo "== sanitizer and fuzz build (clang), sanitizer test"
+echo "== sanitizer and fuzz build (clang; a second build, a few minutes the first time), sanitizer test"
 # A build folder left from an older gcc sanitizer build is made anew for clang.
 grep -qs 'CMAKE_CXX_COMPILER:[A-Z]*=.*clang' build-asan/CMakeCache.txt || rm -rf build-asan
 # -O1 as the sanitizers advise: quick to build, and the tests and fuzzers still run at a fair pace.

@@ -36,8 +36,6 @@ void GuiTooltips::ShowTooltipPanel(const std::string& newTitle, const std::strin
     // Without a game manager the setting's default (on) holds.
     if (SimManager* sim = SimManager::instance.get(); sim && !sim->isTooltipsOn) return;
     GUIManager& g = gui();
-    // What the player reads; a headless run prints it.
-    g.world().log().Notice("tooltip", newTitle + ": " + newSubtext);
     if (tooltipTitleText) tooltipTitleText->SetText(newTitle);
     if (tooltipSubtext) tooltipSubtext->SetText(newSubtext);
     if (tooltipPanel) tooltipPanel->SetActive(true);
@@ -73,6 +71,7 @@ void GuiTooltips::RegisterFacet(pl::TypeBuilder<GUIManager>& t) {
     t.Field("tooltipTitleText", &GuiTooltips::tooltipTitleText);
     t.Field("tooltipSubtext", &GuiTooltips::tooltipSubtext);
     t.Routine(kHideRoutine, &GuiTooltips::HideToolTip);
+    t.Method("ShowTooltipPanel", &GuiTooltips::ShowTooltipPanel);
     t.Method("BossPowerTip0", &GuiTooltips::BossPowerTip0);
     t.Method("BossPowerTip1", &GuiTooltips::BossPowerTip1);
     t.Method("BossPowerTip2", &GuiTooltips::BossPowerTip2);

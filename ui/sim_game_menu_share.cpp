@@ -40,7 +40,6 @@ void SimGameMenu::ShowSharePopup(const std::string& newShareTitle, const std::st
     customShareTitle = newShareTitle;
     customShareDescription = newShareDescription;
     SimManager& s = sim();
-    s.world().log().Notice("share", newShareTitle);
     if (share_TitleLabel) share_TitleLabel->SetText(newShareTitle);
     if (share_DescriptionLabel) share_DescriptionLabel->SetText(kShareDescription);
     if (slide) {

@@ -36,8 +36,9 @@ public:
         pl::PlayLoopOptions lo;
         lo.seconds = o_.secondsGiven ? o_.run.seconds : -1;
         lo.fps = o_.run.fps;
-        // A script or a screenshot must come out the same every time: fixed frames, as headless.
-        lo.fixedFrames = script != nullptr || screenshot;
+        // A script, a screenshot or a recording must come out the same every time: fixed frames, as
+        // headless.
+        lo.fixedFrames = script != nullptr || screenshot || !o_.run.record.empty();
         lo.paced = !screenshot;
         lo.stopAfterScript = screenshot;
         const pl::PlayStats stats = loop.Run(lo, script);

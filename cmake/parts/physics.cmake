@@ -8,3 +8,5 @@ if(benchmark_FOUND)
   add_executable(physics_bench ${PROJECT_SOURCE_DIR}/bench/physics_bench.cpp)
   target_link_libraries(physics_bench PRIVATE packlife_platform benchmark::benchmark)
 endif()
+# The terrain's fields and its heightmap file.
+packlife_add_fuzzer(terrain_heightmap_fuzz ${PROJECT_SOURCE_DIR}/fuzz/terrain_heightmap_fuzz.cpp)

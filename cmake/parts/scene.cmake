@@ -7,3 +7,9 @@ endif()
 
 packlife_add_fuzzer(scene_loader_fuzz ${PROJECT_SOURCE_DIR}/fuzz/scene_loader_fuzz.cpp)
 packlife_add_fuzzer(script_parser_fuzz ${PROJECT_SOURCE_DIR}/fuzz/script_parser_fuzz.cpp)
+# Both read what the game reads: scenes with the game's components, scripts on the default world.
+if(TARGET scene_loader_fuzz)
+  target_link_libraries(scene_loader_fuzz PRIVATE packlife_game)
+  target_link_libraries(script_parser_fuzz PRIVATE packlife_game)
+  target_compile_definitions(script_parser_fuzz PRIVATE PACKLIFE_ASSETS_DIR="${PROJECT_SOURCE_DIR}/assets")
+endif()

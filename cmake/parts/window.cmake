@@ -27,7 +27,8 @@ target_compile_definitions(packlife PRIVATE PACKLIFE_HAS_WINDOW=1)
 file(GLOB PACKLIFE_WINDOW_TESTS CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/window/*_test.cpp)
 # It plays `packlife play` in its own process, through the command's own code.
 set(PACKLIFE_PLAY_COMMAND_SOURCES ${PROJECT_SOURCE_DIR}/app/play_command.cpp ${PROJECT_SOURCE_DIR}/app/play_options.cpp
-                                  ${PROJECT_SOURCE_DIR}/app/run_session.cpp ${PROJECT_SOURCE_DIR}/app/run_options.cpp)
+                                  ${PROJECT_SOURCE_DIR}/app/run_session.cpp ${PROJECT_SOURCE_DIR}/app/run_options.cpp
+                                  ${PROJECT_SOURCE_DIR}/app/run_summary.cpp)
 add_executable(window_tests ${PACKLIFE_WINDOW_TESTS} ${PACKLIFE_PLAY_COMMAND_SOURCES})
 target_link_libraries(window_tests PRIVATE packlife_play packlife_test_support GTest::gtest_main
                                            PkgConfig::PACKLIFE_WINDOW_DEPS)

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/anim/animator_system.h"
+#include "platform/core/input_quote.h"
 #include "platform/core/math.h"
 #include "platform/core/world.h"
 
@@ -81,9 +82,9 @@ Animator::Param* Animator::Writable(const std::string& name, AnimatorParameterTy
     if (added) {
         it->second.type = type;
     } else if (it->second.type != type) {
-        world().log().Warning("Animator on '" + gameObject().path() + "': parameter '" + name + "' is a " +
-                              std::string(EnumText(it->second.type)) + ", not a " +
-                              std::string(EnumText(type)));
+        world().log().Warning("Animator on " + QuoteInput(gameObject().path()) + ": parameter " +
+                              QuoteInput(name) + " is a " + std::string(EnumText(it->second.type)) +
+                              ", not a " + std::string(EnumText(type)));
         return nullptr;
     }
     return &it->second;
@@ -146,8 +147,8 @@ bool Animator::Lookup(const std::string& state, AnimatorStateData& out) const {
     if (const AnimatorController* ctl = controller.get()) {
         const AnimatorStateData* s = ctl->FindState(state);
         if (!s) {
-            const_cast<Animator*>(this)->world().log().Warning("Animator on '" + gameObject().path() +
-                                                               "': no state '" + state + "'");
+            const_cast<Animator*>(this)->world().log().Warning(
+                "Animator on " + QuoteInput(gameObject().path()) + ": no state " + QuoteInput(state));
             return false;
         }
         out = *s;
@@ -346,8 +347,9 @@ void Animator::RaiseFromClip(const Fired& e) {
     for (const auto& c : gameObject().components())
         if (c->HasMethod(e.function)) received = true;
     if (!received) {
-        world().log().Error("animation event '" + e.function + "' of state '" + cur_.data.name + "' on '" +
-                            gameObject().path() + "' has no receiver");
+        world().log().Error("animation event " + QuoteInput(e.function) + " of state " +
+                            QuoteInput(cur_.data.name) + " on " + QuoteInput(gameObject().path()) +
+                            " has no receiver");
         return;
     }
     try {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/core/input_quote.h"
 #include "platform/core/world.h"
 
 namespace pl {
@@ -17,7 +18,8 @@ bool LegacyAnimation::Lookup(const std::string& name, AnimationClipData& out) {
             out = c;
             return true;
         }
-    world().log().Warning("LegacyAnimation on '" + gameObject().path() + "': no clip '" + name + "'");
+    world().log().Warning("LegacyAnimation on " + QuoteInput(gameObject().path()) + ": no clip " +
+                          QuoteInput(name));
     return false;
 }
 

@@ -1,5 +1,6 @@
 #include "platform/core/component.h"
 
+#include "platform/core/input_quote.h"
 #include "platform/core/world.h"
 
 namespace pl {
@@ -33,9 +34,9 @@ namespace {
 const MethodInfo& RequireMethod(const Component& c, const std::string& name, const char* what, bool routine) {
     const MethodInfo* m = c.type() ? c.type()->FindMethod(name) : nullptr;
     if (!m || (routine ? !m->routine : !m->call)) {
-        throw EngineError(std::string(what) + ": " + std::string(c.typeName()) + " on '" +
-                          c.gameObject().path() + "' has no " + (routine ? "routine" : "method") +
-                          " named '" + name + "'");
+        throw EngineError(std::string(what) + ": " + std::string(c.typeName()) + " on " +
+                          QuoteInput(c.gameObject().path()) + " has no " + (routine ? "routine" : "method") +
+                          " named " + QuoteInput(name));
     }
     return *m;
 }
@@ -73,7 +74,8 @@ bool Component::IsInvoking() const {
 RoutineHandle Component::StartRoutine(const std::string& method, const MethodArg& arg) {
     const MethodInfo& m = RequireMethod(*this, method, "StartRoutine", true);
     if (!owner_->activeInHierarchy()) {
-        world().log().Error("routine '" + method + "' could not start: '" + owner_->path() + "' is inactive");
+        world().log().Error("routine " + QuoteInput(method) +
+                            " could not start: " + QuoteInput(owner_->path()) + " is inactive");
         return {};
     }
     return world().routines().Start(*this, m.routine(*this, arg), method, true);
@@ -81,7 +83,7 @@ RoutineHandle Component::StartRoutine(const std::string& method, const MethodArg
 
 RoutineHandle Component::StartRoutine(Routine routine) {
     if (!owner_->activeInHierarchy()) {
-        world().log().Error("a routine could not start: '" + owner_->path() + "' is inactive");
+        world().log().Error("a routine could not start: " + QuoteInput(owner_->path()) + " is inactive");
         return {};
     }
     return world().routines().Start(*this, std::move(routine), {}, false);

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/field_codec.h"
+#include "platform/core/input_quote.h"
 
 namespace pl::kinds {
 namespace {
@@ -267,7 +268,7 @@ void Reference::Load(void* v, const Json& j, FieldLoadContext& ctx) const {
         Object* target = find_(go);
         if (!target) {
             ctx.pointer = where;
-            ctx.Fail("object '" + path + "' has no component of the field's type");
+            ctx.Fail("object " + QuoteInput(path) + " has no component of the field's type");
         }
         set_(v, target);
     });
@@ -333,7 +334,7 @@ void Record::Load(void* v, const Json& j, FieldLoadContext& ctx) const {
         for (const auto& e : fields)
             if (e.name == it.key()) f = &e;
         PointerScope scope(ctx, it.key());
-        if (!f) ctx.Fail("unknown field '" + it.key() + "'");
+        if (!f) ctx.Fail("unknown field " + QuoteInput(it.key()));
         f->kind->Load(f->Address(v), it.value(), ctx);
     }
 }

@@ -1,5 +1,6 @@
 #include "platform/core/game_object.h"
 
+#include "platform/core/input_quote.h"
 #include "platform/core/world.h"
 
 namespace pl {
@@ -43,11 +44,18 @@ void GameObject::SendMessage(const std::string& method, const MethodArg& arg) {
             any = true;
             r->CallMethod(method, arg);
         }
-    if (!any) throw EngineError("SendMessage '" + method + "' on '" + path() + "' has no receiver");
+    if (!any)
+        throw EngineError("SendMessage " + QuoteInput(method) + " on " + QuoteInput(path()) +
+                          " has no receiver");
 }
 
 void GameObject::OnParentChanged() {
     world_->NotifyReparented(*this);
 }
+
+// A component's file may read a reference field to an object or a transform without including this
+// header; the optimiser inlines these elsewhere, so they are given one out-of-line home here.
+template GameObject* RefTargetOf<GameObject>(GameObject&);
+template Transform* RefTargetOf<Transform>(GameObject&);
 
 }  // namespace pl

@@ -1,6 +1,7 @@
 #include "platform/core/named_call.h"
 
 #include "platform/core/game_object.h"
+#include "platform/core/input_quote.h"
 
 namespace pl {
 
@@ -9,16 +10,17 @@ Component* FindReceiver(const GameObject& target, std::string_view component, co
     if (!component.empty()) {
         Component* c = target.FindComponent(component);
         if (!c)
-            why = "'" + target.path() + "' has no " + std::string(component);
+            why = QuoteInput(target.path()) + " has no " + std::string(component);
         else if (!c->HasMethod(method))
-            why = std::string(component) + " on '" + target.path() + "' has no method named '" + method + "'";
+            why = std::string(component) + " on " + QuoteInput(target.path()) + " has no method named " +
+                  QuoteInput(method);
         else
             return c;
         return nullptr;
     }
     for (const auto& c : target.components())
         if (c->HasMethod(method)) return c.get();
-    why = "no component on '" + target.path() + "' has a method named '" + method + "'";
+    why = "no component on " + QuoteInput(target.path()) + " has a method named " + QuoteInput(method);
     return nullptr;
 }
 

@@ -15,6 +15,14 @@ inline int SaturatingAdd(int a, int b) {
     return int(sum);
 }
 
+// a - b, held at the limits (subtracting INT_MIN is no negated add: -INT_MIN is no int).
+inline int SaturatingSub(int a, int b) {
+    const std::int64_t diff = std::int64_t(a) - std::int64_t(b);
+    if (diff > std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
+    if (diff < std::numeric_limits<int>::min()) return std::numeric_limits<int>::min();
+    return int(diff);
+}
+
 // Truncates toward zero as a plain cast does, within the int range.
 inline int SaturatingToInt(double v) {
     if (std::isnan(v)) return 0;

@@ -1,6 +1,10 @@
 #include "platform/core/type_registry.h"
 
 #include <charconv>
+#include <cmath>
+
+#include "platform/core/input_quote.h"
+#include "platform/core/saturating.h"
 
 namespace pl {
 
@@ -81,7 +85,7 @@ void AddMethod(TypeInfo& type, MethodInfo method) {
 MethodArg ConvertArg(const MethodArg& in, MethodArgKind want, const std::string& method) {
     using K = MethodArgKind;
     auto fail = [&](const char* what) -> MethodArg {
-        throw EngineError("method '" + method + "' takes " + what + ", got '" + MethodArgText(in) + "'");
+        throw EngineError("method '" + method + "' takes " + what + ", got " + QuoteInput(MethodArgText(in)));
     };
     if (want == K::None) return {};
     if (std::holds_alternative<std::monostate>(in)) {
@@ -113,12 +117,13 @@ MethodArg ConvertArg(const MethodArg& in, MethodArgKind want, const std::string&
         }
         float v = 0;
         auto r = std::from_chars(b, e, v);
-        if (r.ec != std::errc() || r.ptr != e) return fail("a number");
+        // "nan" and "inf" read as floats, but no amount of the game means them.
+        if (r.ec != std::errc() || r.ptr != e || !std::isfinite(v)) return fail("a number");
         return v;
     }
     if (want == K::Int) {
         if (auto* i = std::get_if<int>(&in)) return *i;
-        if (auto* f = std::get_if<float>(&in)) return static_cast<int>(*f);
+        if (auto* f = std::get_if<float>(&in)) return SaturatingToInt(*f);
         return std::get<bool>(in) ? 1 : 0;
     }
     if (want == K::Float) {

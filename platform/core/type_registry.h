@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "platform/core/field_codec.h"
+#include "platform/core/method_call.h"
 #include "platform/core/routine.h"
 
 namespace pl {
@@ -75,6 +76,11 @@ struct MethodInfo {
     ArgKind arg = ArgKind::None;
     MethodCall<void> call;        // plain methods
     MethodCall<Routine> routine;  // methods that are routines
+    // Methods that take several arguments, or an object, a component, a vector or a colour: their
+    // parameters in order and the call (see method_call.h). Empty for the others. Such methods have
+    // no `call`: a button, a timer or an event by name cannot give them their arguments.
+    std::vector<ParamInfo> params = {};
+    std::function<void(Component&, const std::vector<CallArg>&)> callWith = {};
 };
 
 using FieldInfo = FieldEntry<Component>;
@@ -149,9 +155,26 @@ public:
         return Add<void>(name, MethodArgKind::None, &detail::CallMember<C, void, B>, fn);
     }
     template <class B, class A>
-    TypeBuilder& Method(const char* name, void (B::*fn)(A)) {
+    requires(!detail::kNeedsCallArgs<A>) TypeBuilder& Method(const char* name, void (B::*fn)(A)) {
         static_assert(std::is_base_of_v<B, C>);
         return Add<void>(name, detail::ArgKindOf<A>(), &detail::CallMember<C, void, B, A>, fn);
+    }
+    // Several arguments, or one that a single MethodArg cannot carry: reached by a script's `call`
+    // with every argument; a timer, button or event by name cannot call it.
+    template <class B, class... A>
+    requires(sizeof...(A) >= 2 || (sizeof...(A) == 1 && (detail::kNeedsCallArgs<A> && ...)))
+        TypeBuilder& Method(const char* name, void (B::*fn)(A...)) {
+        static_assert(std::is_base_of_v<B, C>);
+        MethodInfo m;
+        m.name = name;
+        m.params = {detail::ParamOf<A>()...};
+        m.callWith = [fn, n = std::string(name), params = m.params](Component& c,
+                                                                    const std::vector<CallArg>& args) {
+            detail::CheckCallArgs(params, args, n);
+            detail::CallWithArgs<C>(c, fn, args, std::index_sequence_for<A...>{});
+        };
+        detail::AddMethod(info_, std::move(m));
+        return *this;
     }
     // A method that is a routine, started by name with StartRoutine.
     template <class B>

@@ -198,6 +198,11 @@ void World::FixedStep() {
 }
 
 void World::Frame(float dt) {
+    struct InFrame {
+        bool& flag;
+        explicit InFrame(bool& f) : flag(f) { flag = true; }
+        ~InFrame() { flag = false; }
+    } inFrame(inFrame_);
     const float real = std::clamp(dt, 0.0f, time_.maximumDeltaTime);
     time_.unscaledDeltaTime_ = real;
     time_.unscaledTime_ += real;

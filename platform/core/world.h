@@ -73,6 +73,8 @@ public:
 
     // The loop.
     void Frame(float dt);
+    // True while a frame runs; what happens between frames is a player's (or a script's) doing.
+    bool inFrame() const { return inFrame_; }
     // Runs frames of `frameDt` real seconds until `seconds` real seconds have passed.
     void Run(float seconds, float frameDt = 1.0f / 60.0f);
 
@@ -163,6 +165,7 @@ private:
     std::shared_ptr<SceneLoadOperation> pendingOp_;
     int sceneLoadCount_ = 0;
     float clockForLog_ = 0;
+    bool inFrame_ = false;
     bool commitFailing_ = false;
 };
 

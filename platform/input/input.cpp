@@ -6,6 +6,10 @@
 
 namespace pl {
 
+Input::Feeding::Feeding(Input& in, InputFeed feed) : in_(in) {
+    if (in.feedDepth_++ == 0 && in.listener_) in.listener_->Fed(feed);
+}
+
 Touch* Input::FindTouch(int fingerId) {
     for (auto& t : touches_)
         if (t.fingerId == fingerId && t.phase != TouchPhase::Ended && t.phase != TouchPhase::Canceled)
@@ -14,6 +18,7 @@ Touch* Input::FindTouch(int fingerId) {
 }
 
 void Input::TouchDown(int fingerId, Vector2 pos) {
+    Feeding feeding(*this, {InputFeed::Kind::TouchDown, fingerId, pos, {}, 0});
     if (Touch* t = FindTouch(fingerId)) {
         // A second down on a finger already down is a move.
         TouchMove(fingerId, pos);
@@ -28,6 +33,7 @@ void Input::TouchDown(int fingerId, Vector2 pos) {
 }
 
 void Input::TouchMove(int fingerId, Vector2 pos) {
+    Feeding feeding(*this, {InputFeed::Kind::TouchMove, fingerId, pos, {}, 0});
     Touch* t = FindTouch(fingerId);
     if (!t) return;
     t->deltaPosition += pos - t->position;
@@ -37,6 +43,7 @@ void Input::TouchMove(int fingerId, Vector2 pos) {
 }
 
 void Input::TouchUp(int fingerId, Vector2 pos) {
+    Feeding feeding(*this, {InputFeed::Kind::TouchUp, fingerId, pos, {}, 0});
     Touch* t = FindTouch(fingerId);
     if (!t) return;
     t->deltaPosition += pos - t->position;
@@ -49,11 +56,13 @@ void Input::TouchUp(int fingerId, Vector2 pos) {
 }
 
 void Input::TouchCancel(int fingerId) {
+    Feeding feeding(*this, {InputFeed::Kind::TouchCancel, fingerId, {}, {}, 0});
     if (Touch* t = FindTouch(fingerId)) t->phase = TouchPhase::Canceled;
     if (fingerId == 0) MouseUp(0);
 }
 
 void Input::SetMousePosition(Vector2 pos) {
+    Feeding feeding(*this, {InputFeed::Kind::Pointer, 0, pos, {}, 0});
     Vector2 d = pos - mousePosition_;
     mousePosition_ = pos;
     axes_["Mouse X"] += d.x;
@@ -63,6 +72,7 @@ void Input::SetMousePosition(Vector2 pos) {
 }
 
 void Input::MouseDown(int button) {
+    Feeding feeding(*this, {InputFeed::Kind::MouseDown, button, {}, {}, 0});
     if (button < 0 || button > 2 || mouseHeld_[button]) return;
     mouseHeld_[button] = true;
     mouseDown_[button] = true;
@@ -70,6 +80,7 @@ void Input::MouseDown(int button) {
 }
 
 void Input::MouseUp(int button) {
+    Feeding feeding(*this, {InputFeed::Kind::MouseUp, button, {}, {}, 0});
     if (button < 0 || button > 2 || !mouseHeld_[button]) return;
     mouseHeld_[button] = false;
     mouseUp_[button] = true;
@@ -77,6 +88,7 @@ void Input::MouseUp(int button) {
 }
 
 void Input::Scroll(Vector2 delta) {
+    Feeding feeding(*this, {InputFeed::Kind::Scroll, 0, delta, {}, 0});
     scroll_ += delta;
     axes_["Mouse ScrollWheel"] += delta.y;
     frameAxes_.insert("Mouse ScrollWheel");
@@ -93,14 +105,17 @@ bool Input::GetMouseButtonUp(int b) const {
 }
 
 void Input::ButtonDown(const std::string& name) {
+    Feeding feeding(*this, {InputFeed::Kind::ButtonDown, 0, {}, name, 0});
     if (held_.insert(name).second) down_.insert(name);
 }
 
 void Input::ButtonUp(const std::string& name) {
+    Feeding feeding(*this, {InputFeed::Kind::ButtonUp, 0, {}, name, 0});
     if (held_.erase(name)) up_.insert(name);
 }
 
 void Input::SetAxis(const std::string& name, float value) {
+    Feeding feeding(*this, {InputFeed::Kind::Axis, 0, {}, name, value});
     axes_[name] = Mathf::Clamp(value, -1e6f, 1e6f);
 }
 
@@ -138,6 +153,7 @@ void Input::EndOfFrame() {
     for (const auto& a : frameAxes_) axes_[a] = 0;
     frameAxes_.clear();
     scroll_ = {};
+    if (listener_) listener_->FrameEnded();
 }
 
 }  // namespace pl

@@ -17,6 +17,36 @@ class World;
 
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
 
+// One call that fed the input from outside (a script, a window), as a recording hears it.
+struct InputFeed {
+    enum class Kind {
+        TouchDown,
+        TouchMove,
+        TouchUp,
+        TouchCancel,
+        Pointer,
+        MouseDown,
+        MouseUp,
+        Scroll,
+        ButtonDown,
+        ButtonUp,
+        Axis
+    };
+    Kind kind = Kind::TouchDown;
+    int id = 0;        // finger or mouse button
+    Vector2 at;        // touch and pointer position, scroll delta
+    std::string name;  // button, key or axis
+    float value = 0;   // axis
+};
+
+// Hears the input as it is fed, and the end of every frame.
+class InputFeedListener {
+public:
+    virtual ~InputFeedListener() = default;
+    virtual void Fed(const InputFeed& feed) = 0;
+    virtual void FrameEnded() = 0;
+};
+
 struct Touch {
     int fingerId = 0;
     TouchPhase phase = TouchPhase::Began;
@@ -31,9 +61,11 @@ public:
     explicit Input(World& world) : world_(world) {}
     int order() const override { return 1000; }  // ages the frame's input last
 
-    // Screen, in pixels.
-    int screenWidth = 1920;
-    int screenHeight = 1080;
+    // Screen, in pixels; a headless run keeps the first two.
+    static constexpr int kHeadlessWidth = 1920;
+    static constexpr int kHeadlessHeight = 1080;
+    int screenWidth = kHeadlessWidth;
+    int screenHeight = kHeadlessHeight;
     float screenDpi = 160;
 
     // Touches.
@@ -74,11 +106,27 @@ public:
     void SetAxis(const std::string& name, float value);
     // Drops everything (scene change).
     void Reset();
+    // One listener at most; null stops listening. Calls the input makes to itself (a first finger is
+    // also the mouse) are not told.
+    void SetFeedListener(InputFeedListener* listener) { listener_ = listener; }
 
     void EndOfFrame() override;
 
 private:
+    // Tells the listener of an outside call, and keeps the calls it makes from being told too.
+    class Feeding {
+    public:
+        Feeding(Input& in, InputFeed feed);
+        ~Feeding() { --in_.feedDepth_; }
+        Feeding(const Feeding&) = delete;
+        Feeding& operator=(const Feeding&) = delete;
+
+    private:
+        Input& in_;
+    };
     Touch* FindTouch(int fingerId);
+    InputFeedListener* listener_ = nullptr;
+    int feedDepth_ = 0;
     World& world_;
     std::vector<Touch> touches_;
     Vector2 mousePosition_;

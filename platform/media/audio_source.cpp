@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/input_quote.h"
 #include "platform/core/world.h"
 #include "platform/media/bounded_log.h"
 #include "platform/media/media_world.h"
@@ -50,7 +51,7 @@ void AudioSource::UnPause() {
 
 void AudioSource::PlayOneShot(const std::string& clip, float volumeScale) {
     if (clip.empty()) {
-        world().log().Warning("PlayOneShot on '" + gameObject().path() + "' without a clip");
+        world().log().Warning("PlayOneShot on " + QuoteInput(gameObject().path()) + " without a clip");
         return;
     }
     AppendBounded(oneShots_, {clip, volumeScale, world().time().unscaledTimeAsDouble()}, kOneShotsKept);

@@ -37,6 +37,8 @@ public:
     static void Register(TypeBuilder<FloatingText>& t) {
         t.Field("defaultStayTime", &FloatingText::defaultStayTime);
         t.Field("offset", &FloatingText::offset);
+        t.Method("Spawn", &FloatingText::Spawn);
+        t.Method("Add", &FloatingText::Add);
     }
 
 private:

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/core/input_quote.h"
 #include "platform/core/world.h"
 
 namespace pl {
@@ -12,7 +13,7 @@ void LineRenderer::SetPositionCount(int n) {
 
 void LineRenderer::SetPosition(int index, const Vector3& p) {
     if (index < 0 || index >= positionCount()) {
-        world().log().Warning("LineRenderer on '" + gameObject().path() + "': no position " +
+        world().log().Warning("LineRenderer on " + QuoteInput(gameObject().path()) + ": no position " +
                               std::to_string(index));
         return;
     }

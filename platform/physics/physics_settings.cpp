@@ -1,6 +1,7 @@
 #include "platform/physics/physics_settings.h"
 
 #include "platform/core/game_object.h"
+#include "platform/core/input_quote.h"
 #include "platform/core/world.h"
 #include "platform/physics/physics_world.h"
 
@@ -12,9 +13,9 @@ void PhysicsSettings::Awake() {
         const int a = world().layers().NameToLayer(pair.layerA);
         const int b = world().layers().NameToLayer(pair.layerB);
         if (a < 0 || b < 0) {
-            world().log().Warning("PhysicsSettings on '" + gameObject().path() +
-                                  "': unknown layer in the pair '" + pair.layerA + "' / '" + pair.layerB +
-                                  "'");
+            world().log().Warning("PhysicsSettings on " + QuoteInput(gameObject().path()) +
+                                  ": unknown layer in the pair " + QuoteInput(pair.layerA) + " / " +
+                                  QuoteInput(pair.layerB));
             continue;
         }
         physics.IgnoreLayerCollision(a, b);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/core/game_object.h"
+#include "platform/core/input_quote.h"
 #include "platform/core/world.h"
 #include "platform/physics/physics_world.h"
 #include "platform/physics/terrain_heightmap.h"
@@ -33,7 +34,8 @@ void Terrain::Rebuild() {
             TerrainHeightmap::ResolveAsset(world().Service<PhysicsWorld>().assetRoot, heightmapPath);
         std::string error;
         if (path.empty())
-            warnings.push_back("heightmap path '" + heightmapPath + "' must stay inside the assets folder");
+            warnings.push_back("heightmap path " + QuoteInput(heightmapPath) +
+                               " must stay inside the assets folder");
         else if (TerrainHeightmap::ReadR16(path, res, size.y, heights_, error))
             loaded = true;
         else
@@ -82,8 +84,11 @@ float Terrain::LocalHeight(float lx, float lz) const {
     const float fx = gx - static_cast<float>(ix), fz = gz - static_cast<float>(iz);
     const float h00 = HeightAt(ix, iz), h10 = HeightAt(ix + 1, iz);
     const float h01 = HeightAt(ix, iz + 1), h11 = HeightAt(ix + 1, iz + 1);
-    if (fx + fz <= 1.0f) return h00 + (h10 - h00) * fx + (h01 - h00) * fz;
-    return h11 + (h01 - h11) * (1.0f - fx) + (h10 - h11) * (1.0f - fz);
+    const float h = fx + fz <= 1.0f ? h00 + (h10 - h00) * fx + (h01 - h00) * fz
+                                    : h11 + (h01 - h11) * (1.0f - fx) + (h10 - h11) * (1.0f - fz);
+    // A point of a triangle lies between its corners' heights; only rounding steps outside (a
+    // -1e-45 over flat ground at 0), and the terrain's own range holds it.
+    return Mathf::Clamp(h, 0.0f, builtSize_.y);
 }
 
 float Terrain::SampleHeight(const Vector3& worldPos) const {

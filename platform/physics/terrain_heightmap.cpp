@@ -3,9 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
+#include <optional>
 
+#include "platform/core/input_file.h"
+#include "platform/core/input_quote.h"
 #include "platform/physics/terrain.h"
 
 namespace pl {
@@ -13,9 +14,8 @@ namespace pl {
 namespace {
 
 // Integer hash of a lattice point: the same corner always gives the same value for a seed.
-float Lattice(int x, int z, std::uint32_t seed) {
-    std::uint32_t h = static_cast<std::uint32_t>(x) * 374761393u +
-                      static_cast<std::uint32_t>(z) * 668265263u + seed * 2246822519u;
+float Lattice(std::uint32_t x, std::uint32_t z, std::uint32_t seed) {
+    std::uint32_t h = x * 374761393u + z * 668265263u + seed * 2246822519u;
     h = (h ^ (h >> 13)) * 1274126177u;
     h ^= h >> 16;
     return static_cast<float>(h) / 4294967295.0f * 2.0f - 1.0f;
@@ -25,9 +25,19 @@ float Fade(float t) {
     return t * t * (3.0f - 2.0f * t);
 }
 
+// A lattice corner as the hash takes it: the integer's low 32 bits. Taken modulo 2^32, so a point
+// far beyond the int range (a designer's tiny noise scale on a large terrain) has a corner too.
+std::uint32_t Corner(float f) {
+    constexpr double kPeriod = 4294967296.0;
+    if (!std::isfinite(f)) return 0;  // a terrain as large as a float goes
+    double m = std::fmod(static_cast<double>(f), kPeriod);
+    if (m < 0) m += kPeriod;
+    return static_cast<std::uint32_t>(m);
+}
+
 float ValueNoise(float x, float z, std::uint32_t seed) {
     const float fx = std::floor(x), fz = std::floor(z);
-    const int ix = static_cast<int>(fx), iz = static_cast<int>(fz);
+    const std::uint32_t ix = Corner(fx), iz = Corner(fz);
     const float tx = Fade(x - fx), tz = Fade(z - fz);
     const float a = Mathf::LerpUnclamped(Lattice(ix, iz, seed), Lattice(ix + 1, iz, seed), tx);
     const float b = Mathf::LerpUnclamped(Lattice(ix, iz + 1, seed), Lattice(ix + 1, iz + 1, seed), tx);
@@ -64,7 +74,7 @@ std::vector<float> TerrainHeightmap::Generate(const Terrain& t, int res, std::ve
     const std::uint32_t seed = static_cast<std::uint32_t>(t.seed);
     for (const TerrainShape& s : t.shapes)
         if (s.kind != "hill" && s.kind != "plateau" && s.kind != "basin" && s.kind != "flatten")
-            warnings.push_back("unknown terrain shape kind '" + s.kind + "' is ignored");
+            warnings.push_back("unknown terrain shape kind " + QuoteInput(s.kind) + " is ignored");
     for (int iz = 0; iz < res; ++iz) {
         for (int ix = 0; ix < res; ++ix) {
             const float lx = sx * static_cast<float>(ix) / static_cast<float>(res - 1);
@@ -89,8 +99,10 @@ std::vector<float> TerrainHeightmap::Generate(const Terrain& t, int res, std::ve
                     continue;
                 y += (target - y) * w;
             }
+            // Designer figures near the float limit add up to infinity, and a later shape's pull
+            // toward its height then gives inf - inf: such a point is NaN, and lies at the bottom.
             h[static_cast<size_t>(iz) * static_cast<size_t>(res) + static_cast<size_t>(ix)] =
-                Mathf::Clamp(y, 0.0f, sy);
+                std::isnan(y) ? 0.0f : Mathf::Clamp(y, 0.0f, sy);
         }
     }
     return h;
@@ -98,23 +110,26 @@ std::vector<float> TerrainHeightmap::Generate(const Terrain& t, int res, std::ve
 
 bool TerrainHeightmap::ReadR16(const std::string& path, int res, float maxHeight, std::vector<float>& out,
                                std::string& error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = "cannot open heightmap '" + path + "'";
+    const size_t count = static_cast<size_t>(res) * static_cast<size_t>(res);
+    std::string why;
+    const std::optional<std::string> bytes = ReadInputFile(path, why, count * 2);
+    if (!bytes) {
+        error = "cannot open heightmap " + QuoteInput(path) + ": " + why + " (expected " +
+                std::to_string(count * 2) + " bytes for " + std::to_string(res) + " x " +
+                std::to_string(res) + " 16-bit samples)";
         return false;
     }
-    std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    const size_t count = static_cast<size_t>(res) * static_cast<size_t>(res);
-    if (bytes.size() != count * 2) {
-        error = "heightmap '" + path + "' has " + std::to_string(bytes.size()) + " bytes, expected " +
-                std::to_string(count * 2) + " for " + std::to_string(res) + " x " + std::to_string(res) +
-                " 16-bit samples";
+    if (bytes->size() != count * 2) {
+        error = "heightmap " + QuoteInput(path) + " has " + std::to_string(bytes->size()) +
+                " bytes, expected " + std::to_string(count * 2) + " for " + std::to_string(res) + " x " +
+                std::to_string(res) + " 16-bit samples";
         return false;
     }
     out.resize(count);
     for (size_t i = 0; i < count; ++i) {
-        const unsigned v =
-            static_cast<unsigned>(bytes[2 * i]) | (static_cast<unsigned>(bytes[2 * i + 1]) << 8);
+        const auto lo = static_cast<unsigned char>((*bytes)[2 * i]);
+        const auto hi = static_cast<unsigned char>((*bytes)[2 * i + 1]);
+        const unsigned v = static_cast<unsigned>(lo) | (static_cast<unsigned>(hi) << 8);
         out[i] = static_cast<float>(v) / 65535.0f * std::max(0.0f, maxHeight);
     }
     return true;

@@ -1,13 +1,14 @@
 #include "platform/resources/resources.h"
 
 #include <cmath>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
+#include "platform/core/input_file.h"
+#include "platform/core/input_quote.h"
 #include "platform/core/world.h"
 #include "platform/media/media_world.h"
 #include "platform/scene/scene_error.h"
+#include "platform/scene/scene_loader.h"
 
 namespace pl {
 
@@ -20,20 +21,6 @@ constexpr double kMaxClipSeconds = 86400;  // a day of sound is more than any cl
 bool PathChar(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
            c == '-' || c == '.' || c == ' ';
-}
-
-// Line and column of a byte offset, for a parse error.
-std::pair<int, int> LineColumn(std::string_view text, size_t offset) {
-    int line = 1, column = 1;
-    for (size_t i = 0; i < offset && i < text.size(); ++i) {
-        if (text[i] == '\n') {
-            ++line;
-            column = 1;
-        } else {
-            ++column;
-        }
-    }
-    return {line, column};
 }
 
 class TableReader {
@@ -56,7 +43,7 @@ public:
         if (!e.is_object()) Fail(at, "expected an object");
         ResourceDescriptor d;
         d.path = Text(e, "path", at);
-        if (!Resources::IsValidPath(d.path)) Fail(at + "/path", "not a resource path: '" + d.path + "'");
+        if (!Resources::IsValidPath(d.path)) Fail(at + "/path", "not a resource path: " + QuoteInput(d.path));
         if (!ParseEnumText(Text(e, "kind", at), d.kind))
             Fail(at + "/kind", "expected audio, prefab or texture");
         const char* nameKey = d.kind == ResourceKind::AudioClip ? "clip"
@@ -64,7 +51,7 @@ public:
                                                                 : "texture";
         d.name = Text(e, nameKey, at);
         if (d.kind == ResourceKind::Prefab && !Resources::IsValidPath(d.name))
-            Fail(at + "/template", "not an object path: '" + d.name + "'");
+            Fail(at + "/template", "not an object path: " + QuoteInput(d.name));
         for (auto it = e.begin(); it != e.end(); ++it) {
             const std::string& k = it.key();
             const bool known = k == "path" || k == "kind" || k == nameKey ||
@@ -105,23 +92,15 @@ bool Resources::IsValidPath(std::string_view path) {
 }
 
 void Resources::LoadTable(const std::string& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw SceneError(file, "", "cannot open the file");
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    LoadTableText(ss.str(), file);
+    std::string why;
+    const std::optional<std::string> text = ReadInputFile(file, why);
+    if (!text) throw SceneError(file, "", why);
+    LoadTableText(*text, file);
 }
 
 void Resources::LoadTableText(std::string_view text, const std::string& fileName) {
-    Json doc;
-    try {
-        doc = Json::parse(text);
-    } catch (const Json::parse_error& e) {
-        auto [line, column] = LineColumn(text, e.byte > 0 ? e.byte - 1 : 0);
-        throw SceneError(fileName, "", "not JSON", line, column);
-    } catch (const Json::exception& e) {  // a number too large for any type, and the like
-        throw SceneError(fileName, "", std::string("not readable JSON: ") + e.what());
-    }
+    // The scene files' reader: the same places and reasons for a bad table as for a bad scene.
+    const Json doc = SceneLoader::Parse(text, fileName);
     TableReader reader(fileName);
     if (!doc.is_object()) reader.Fail("", "expected an object");
     for (auto it = doc.begin(); it != doc.end(); ++it)
@@ -133,7 +112,7 @@ void Resources::LoadTableText(std::string_view text, const std::string& fileName
     for (size_t i = 0; i < list->size(); ++i) {
         const std::string at = "/resources/" + std::to_string(i);
         ResourceDescriptor d = reader.Entry((*list)[i], at);
-        if (table.count(d.path)) reader.Fail(at + "/path", "'" + d.path + "' is listed twice");
+        if (table.count(d.path)) reader.Fail(at + "/path", QuoteInput(d.path) + " is listed twice");
         std::string key = d.path;
         table.emplace(std::move(key), std::move(d));
     }
@@ -144,7 +123,7 @@ const ResourceDescriptor* Resources::Load(std::string_view path) const {
     auto it = IsValidPath(path) ? table_.find(path) : table_.end();
     if (it == table_.end()) {
         // Only a well-formed path goes into the log as it is: the text may come from anywhere.
-        world_.log().Warning(IsValidPath(path) ? "no resource at '" + std::string(path) + "'"
+        world_.log().Warning(IsValidPath(path) ? "no resource at " + QuoteInput(path)
                                                : std::string("no resource at a malformed path"));
         return nullptr;
     }
@@ -158,8 +137,8 @@ const ResourceDescriptor* Resources::Load(std::string_view path) const {
 const ResourceDescriptor* Resources::Load(std::string_view path, ResourceKind kind) const {
     const ResourceDescriptor* d = Load(path);
     if (d && d->kind != kind) {
-        world_.log().Warning("resource '" + std::string(path) + "' is " + std::string(EnumText(d->kind)) +
-                             ", not " + std::string(EnumText(kind)));
+        world_.log().Warning("resource " + QuoteInput(std::string(path)) + " is " +
+                             std::string(EnumText(d->kind)) + ", not " + std::string(EnumText(kind)));
         return nullptr;
     }
     return d;
@@ -169,7 +148,8 @@ GameObject* Resources::LoadPrefab(std::string_view path) const {
     const ResourceDescriptor* d = Load(path, ResourceKind::Prefab);
     if (!d) return nullptr;
     GameObject* go = world_.Find(d->name);
-    if (!go) world_.log().Warning("resource '" + d->path + "': no template at '" + d->name + "'");
+    if (!go)
+        world_.log().Warning("resource " + QuoteInput(d->path) + ": no template at " + QuoteInput(d->name));
     return go;
 }
 

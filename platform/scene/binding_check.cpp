@@ -4,6 +4,7 @@
 
 #include "platform/core/component.h"
 #include "platform/core/game_object.h"
+#include "platform/core/input_quote.h"
 #include "platform/core/named_call.h"
 #include "platform/scene/scene_error.h"
 
@@ -14,8 +15,13 @@ namespace {
 // Why `receiver` cannot take the call, or "" when it can.
 std::string Refusal(const NamedCall& call, const Component& receiver) {
     const MethodInfo& m = *receiver.type()->FindMethod(call.method);
-    const std::string who = std::string(receiver.typeName()) + " on '" + receiver.gameObject().path() + "'";
-    if (!m.call && !call.routineAnswers) return who + ": '" + call.method + "' is a routine, not a method";
+    const std::string who =
+        std::string(receiver.typeName()) + " on " + QuoteInput(receiver.gameObject().path());
+    if (!m.call && m.callWith)
+        return who + ": " + QuoteInput(call.method) + " takes " + std::to_string(m.params.size()) +
+               " arguments, which a call by name cannot give";
+    if (!m.call && !call.routineAnswers)
+        return who + ": " + QuoteInput(call.method) + " is a routine, not a method";
     try {
         detail::ConvertArg(call.argument ? call.argument(m) : MethodArg{}, m.arg, call.method);
     } catch (const EngineError& e) {
@@ -26,7 +32,7 @@ std::string Refusal(const NamedCall& call, const Component& receiver) {
 
 // Why the call cannot be made, or "" when it can.
 std::string Problem(const NamedCall& call) {
-    if (!call.target) return "calls '" + call.method + "' but names no target object";
+    if (!call.target) return "calls " + QuoteInput(call.method) + " but names no target object";
     std::string why;
     if (call.reach == NamedCall::Reach::One) {
         const Component* c = FindReceiver(*call.target, call.component, call.method, why);
@@ -39,7 +45,8 @@ std::string Problem(const NamedCall& call) {
         if (std::string refused = Refusal(call, *c); !refused.empty()) return refused;
     }
     return any ? ""
-               : "no component on '" + call.target->path() + "' has a method named '" + call.method + "'";
+               : "no component on " + QuoteInput(call.target->path()) + " has a method named " +
+                     QuoteInput(call.method);
 }
 
 }  // namespace

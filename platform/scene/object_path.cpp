@@ -1,6 +1,7 @@
 #include "platform/scene/object_path.h"
 
 #include "platform/core/game_object.h"
+#include "platform/core/input_quote.h"
 
 namespace pl {
 
@@ -18,7 +19,7 @@ PathLookup FindUniquePath(const std::vector<GameObject*>& roots, std::string_vie
     while (true) {
         const size_t slash = rest.find('/');
         const std::string_view name = rest.substr(0, slash);
-        if (name.empty()) return fail("path '" + std::string(path) + "' has an empty name in it");
+        if (name.empty()) return fail("path " + QuoteInput(path) + " has an empty name in it");
         GameObject* match = nullptr;
         auto consider = [&](GameObject* g) -> bool {
             if (g->name() != name) return true;
@@ -34,13 +35,14 @@ PathLookup FindUniquePath(const std::vector<GameObject*>& roots, std::string_vie
         }
         if (!unique) {
             out.ambiguous = true;
-            return fail("path '" + std::string(path) +
-                        "' is ambiguous: " + (at ? "'" + walked + "' has" : std::string("the scene has")) +
-                        " more than one " + (at ? "child" : "root") + " named '" + std::string(name) + "'");
+            return fail("path " + QuoteInput(path) + " is ambiguous: " +
+                        (at ? QuoteInput(walked) + " has" : std::string("the scene has")) +
+                        " more than one " + (at ? "child" : "root") + " named " + QuoteInput(name));
         }
         if (!match) {
-            return fail("no object at '" + std::string(path) + "'" +
-                        (at ? " ('" + walked + "' has no child named '" + std::string(name) + "')" : ""));
+            return fail(
+                "no object at " + QuoteInput(path) +
+                (at ? " (" + QuoteInput(walked) + " has no child named " + QuoteInput(name) + ")" : ""));
         }
         at = match;
         walked += (walked.empty() ? "" : "/") + std::string(name);

@@ -1,12 +1,16 @@
 #include "platform/scene/scene_error.h"
 
+#include "platform/core/input_quote.h"
+
 namespace pl {
 
 namespace {
+// The pointer is made of the file's own keys, so it is quoted as any outside input is (with room for
+// a deep place).
 std::string Describe(const std::string& file, const std::string& pointer, const std::string& reason, int line,
                      int column) {
     std::string where = line > 0 ? "line " + std::to_string(line) + ", column " + std::to_string(column)
-                                 : (pointer.empty() ? std::string("(document)") : pointer);
+                                 : (pointer.empty() ? std::string("(document)") : InputExcerpt(pointer, 160));
     return file + ": " + where + ": " + reason;
 }
 }  // namespace

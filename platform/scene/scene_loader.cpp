@@ -1,17 +1,16 @@
 #include "platform/scene/scene_loader.h"
 
-#include <cerrno>
 #include <cmath>
 #include <cstring>
 #include <deque>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <set>
-#include <sstream>
 
+#include "platform/core/input_file.h"
+#include "platform/core/input_quote.h"
 #include "platform/core/world.h"
 #include "platform/scene/binding_check.h"
 #include "platform/scene/object_path.h"
@@ -32,6 +31,20 @@ void LineColumn(std::string_view text, size_t pos, int& line, int& column) {
             lineStart = i + 1;
         }
     column = static_cast<int>(pos - lineStart) + 1;
+}
+
+// The library's text without its id and its idea of the place, and with the token it quotes (which
+// may be megabytes of a bad word) cut short.
+std::string LibraryReason(const std::string& what) {
+    size_t at = what.find("column ");
+    at = at == std::string::npos ? std::string::npos : what.find(": ", at);
+    std::string reason = at == std::string::npos ? what : what.substr(at + 2);
+    if (reason.rfind("[json.exception.", 0) == 0)
+        if (size_t end = reason.find("] "); end != std::string::npos) reason.erase(0, end + 2);
+    const size_t open = reason.find('\''), close = reason.rfind('\'');
+    if (open == std::string::npos || close <= open) return reason;
+    return reason.substr(0, open) + QuoteInput(std::string_view(reason).substr(open + 1, close - open - 1)) +
+           reason.substr(close + 1);
 }
 
 // The parser keeps the last of two equal keys without a word; a designer who writes a field twice
@@ -71,6 +84,12 @@ public:
     }
     bool found() const { return found_; }
     const std::string& key() const { return key_; }
+    // Where the value being read now sits (the parser gives no place when a number overflows).
+    std::string Current() const {
+        Json::json_pointer at;
+        for (const Frame& f : frames_) at /= f.array ? std::to_string(f.index) : f.key;
+        return at.to_string();
+    }
     std::string pointer() const { return pointer_.to_string(); }
 
 private:
@@ -95,7 +114,7 @@ void RequireKnownKeys(const Json& j, std::initializer_list<const char*> known, F
         std::string list;
         for (const char* k : known) list += std::string(list.empty() ? "" : ", ") + "\"" + k + "\"";
         PointerScope scope(ctx, it.key());
-        ctx.Fail("unknown key '" + it.key() + "' (" + what + " has " + list + ")");
+        ctx.Fail("unknown key " + QuoteInput(it.key()) + " (" + what + " has " + list + ")");
     }
 }
 
@@ -234,7 +253,7 @@ private:
         const Json& spec = *entry.find("include");
         if (!spec.is_string()) Fail("expected the name of a scene file to include");
         const std::string& text = spec.get_ref<const std::string&>();
-        const std::string cannot = "cannot include '" + text + "': ";
+        const std::string cannot = "cannot include " + QuoteInput(text) + ": ";
         if (!files_) Fail(cannot + "this scene was not read from a folder of files");
         std::string why;
         const std::string name = IncludedName(file_->name, text, why);
@@ -288,7 +307,7 @@ private:
                                 k.find_first_not_of("0123456789") == std::string::npos &&
                                 (k.size() == 1 || k[0] != '0');
             const int index = digits ? std::stoi(k) : -1;
-            if (index < 0 || index > 31) Fail("bad layer index '" + k + "' (expected 0 to 31)");
+            if (index < 0 || index > 31) Fail("bad layer index " + QuoteInput(k) + " (expected 0 to 31)");
             if (!it->is_string() || it->get<std::string>().empty()) Fail("expected a layer name");
             layers_.SetName(index, it->get<std::string>());
             named.emplace_back(index, it->get<std::string>());
@@ -297,14 +316,15 @@ private:
             for (int other = 0; other < 32; ++other)
                 if (other != index && layers_.LayerToName(other) == name) {
                     PointerScope scope(*this, std::to_string(index));
-                    Fail("bad layer: the name '" + name + "' is also layer " + std::to_string(other));
+                    Fail("bad layer: the name " + QuoteInput(name) + " is also layer " +
+                         std::to_string(other));
                 }
     }
 
     int ReadLayer(const Json& j) {
         if (j.is_string()) {
             const int l = layers_.NameToLayer(j.get<std::string>());
-            if (l < 0) Fail("bad layer: no layer is named '" + j.get<std::string>() + "'");
+            if (l < 0) Fail("bad layer: no layer is named " + QuoteInput(j.get<std::string>()));
             return l;
         }
         if (j.is_number_unsigned() && j.get<std::uint64_t>() <= 31)
@@ -337,8 +357,9 @@ private:
     void NoteName(SiblingNames& names, const std::string& name, bool included) {
         auto [it, fresh] = names.seen.emplace(name, SiblingNames::Origin{included, file_, pointer});
         if (fresh || !(included || it->second.included)) return;
-        Fail("another object at this level is named '" + name + "' too (" + it->second.file->display + ": " +
-             it->second.pointer + "); an object brought in by an include needs a name of its own");
+        Fail("another object at this level is named " + QuoteInput(name) + " too (" +
+             it->second.file->display + ": " + it->second.pointer +
+             "); an object brought in by an include needs a name of its own");
     }
 
     GameObject& LoadObject(const Json& j, GameObject* parent, int depth) {
@@ -415,8 +436,9 @@ private:
             PointerScope scope(*this, "type");
             if (!typeIt->is_string()) Fail("expected a component type name");
             type = world_.types().Find(typeIt->get<std::string>());
-            if (!type) Fail("unknown component type '" + typeIt->get<std::string>() + "'");
-            if (!type->create) Fail("component type '" + type->name + "' cannot be made (it is abstract)");
+            if (!type) Fail("unknown component type " + QuoteInput(typeIt->get<std::string>()));
+            if (!type->create)
+                Fail("component type " + QuoteInput(type->name) + " cannot be made (it is abstract)");
         }
         Component& c = go.AddComponent(*type);
         loaded_.push_back({&c, file_->display, pointer});
@@ -427,7 +449,7 @@ private:
             for (auto f = it->begin(); f != it->end(); ++f) {
                 PointerScope field(*this, f.key());
                 const FieldInfo* info = type->FindField(f.key());
-                if (!info) Fail("unknown field '" + f.key() + "' of " + type->name);
+                if (!info) Fail("unknown field " + QuoteInput(f.key()) + " of " + type->name);
                 info->load(c, f.value(), *this);
             }
         }
@@ -472,25 +494,23 @@ Json SceneLoader::Parse(std::string_view text, const std::string& fileName) {
     } catch (const Json::parse_error& e) {
         int line = 0, column = 0;
         LineColumn(text, e.byte > 0 ? e.byte - 1 : 0, line, column);
-        std::string what = e.what();
-        // The library's own text starts with its id and its idea of the place; keep only the reason.
-        size_t at = what.find("column ");
-        at = at == std::string::npos ? std::string::npos : what.find(": ", at);
-        throw SceneError(fileName, "",
-                         "malformed JSON: " + (at == std::string::npos ? what : what.substr(at + 2)), line,
-                         column);
+        throw SceneError(fileName, "", "malformed JSON: " + LibraryReason(e.what()), line, column);
+    } catch (const Json::out_of_range&) {
+        // The one the parser throws is a number too large for a double (1e999).
+        throw SceneError(fileName, watch.Current(), "a number out of range (beyond 1.8e308)");
+    } catch (const Json::exception& e) {
+        throw SceneError(fileName, watch.Current(), "unreadable JSON: " + LibraryReason(e.what()));
     }
-    if (watch.found()) throw SceneError(fileName, watch.pointer(), "duplicate key '" + watch.key() + "'");
+    if (watch.found())
+        throw SceneError(fileName, watch.pointer(), "duplicate key " + QuoteInput(watch.key()));
     return doc;
 }
 
 Json SceneLoader::ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw SceneError(path, "", std::string("cannot read the file: ") + std::strerror(errno));
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) throw SceneError(path, "", "cannot read the file");
-    return Parse(text.str(), path);
+    std::string why;
+    const std::optional<std::string> text = ReadInputFile(path, why);
+    if (!text) throw SceneError(path, "", why);
+    return Parse(*text, path);
 }
 
 std::vector<GameObject*> SceneLoader::Load(World& world, const Json& scene, const std::string& fileName) {

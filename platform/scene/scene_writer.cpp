@@ -13,7 +13,7 @@ Json SceneWriter::WriteLayers(const LayerTable& layers) {
     return out;
 }
 
-Json SceneWriter::WriteObject(const GameObject& go) {
+Json SceneWriter::WriteObject(const GameObject& go, int depth) {
     FieldSaveContext ctx;
     const Transform& t = go.transform();
     Json o = Json::object();
@@ -38,7 +38,9 @@ Json SceneWriter::WriteObject(const GameObject& go) {
     }
     o["components"] = std::move(comps);
     Json children = Json::array();
-    for (const Transform* child : t.children()) children.push_back(WriteObject(child->gameObject()));
+    if (depth != 0)
+        for (const Transform* child : t.children())
+            children.push_back(WriteObject(child->gameObject(), depth - 1));
     o["children"] = std::move(children);
     return o;
 }

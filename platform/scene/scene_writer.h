@@ -15,8 +15,8 @@ class SceneWriter {
 public:
     // The world's named layers and every root object.
     static Json WriteWorld(World& world);
-    // One object with its components and children.
-    static Json WriteObject(const GameObject& go);
+    // One object with its components and its children `depth` levels down (below 0: all of them).
+    static Json WriteObject(const GameObject& go, int depth = -1);
     static Json WriteLayers(const LayerTable& layers);
     // Text of a JSON value; bytes that are not UTF-8 (a text from an old save) are replaced, not fatal.
     static std::string Text(const Json& value, int indent = -1);

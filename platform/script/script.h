@@ -4,6 +4,8 @@
 // quotes ("Main Camera", with \" and \\ inside). The whole script is checked before anything runs: a
 // bad line fails with its line number and the reason. ScriptCommands() lists the commands.
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,12 +28,18 @@ enum class ScriptOp {
     TapObject,
     Key,
     Button,
+    Axis,
+    Pointer,
+    Mouse,
+    Scroll,
+    Screen,
     Press,
     Call,
     Event,
     Set,
     Seed,
     TimeScale,
+    StoreSet,
     DumpStore,
     DumpField,
     DumpObject,
@@ -39,20 +47,24 @@ enum class ScriptOp {
     Expect,
 };
 
-enum class ScriptAction { Down, Move, Up };
+enum class ScriptAction { Down, Move, Up, Cancel };
 
 struct ScriptCommand {
     ScriptOp op = ScriptOp::Wait;
     int line = 0;
     ScriptAction action = ScriptAction::Down;  // touch, key, button
     // Names in the order the command takes them: a path, a component type, a field or method name,
-    // an input name, a store prefix, the text of `log`, the argument of `call`.
+    // an input name, a store prefix or key, the text of `log`, the arguments of `call`.
     std::vector<std::string> words;
-    std::vector<float> numbers;  // seconds, coordinates, the stick, the time scale
-    std::int64_t count = 0;      // frames, finger
+    std::vector<float> numbers;  // seconds, coordinates, the stick, the time scale, an axis
+    std::int64_t count = 0;      // frames, finger, mouse button, the depth of `dump object` (-1: all)
     std::uint64_t seed = 0;
-    bool hasArg = false;  // call with an argument
-    JsonValue value;      // set, expect
+    bool hasArg = false;  // call with arguments (words[3] on)
+    JsonValue value;      // set, expect, store set
+    // The objects the command names, which a loaded scene can check before the run.
+    std::vector<std::string> paths;
+    // The line as written, without its comment (a recording passes it on).
+    std::string text;
 };
 
 struct ScriptCommandInfo {
@@ -73,11 +85,18 @@ public:
     const std::string& fileName() const { return fileName_; }
     const std::vector<ScriptCommand>& commands() const { return commands_; }
 
+    // A `seed N` before anything else is the run's seed: taken out here so the run can seed the
+    // world before it loads, as --seed does (a recording starts so). Nothing when there is none.
+    std::optional<ScriptCommand> TakeLeadingSeed();
+    // Fails at the first line naming an object the scene cannot hold: `whyNot` says why, or nothing.
+    void CheckPaths(const std::function<std::optional<std::string>(const std::string& path)>& whyNot) const;
+
     // Limits that keep a script's numbers sane.
     static constexpr float kMaxSeconds = 1e6f;
     static constexpr std::int64_t kMaxFrames = 100000000;
     static constexpr float kMaxCoordinate = 1e6f;
-    static constexpr int kMaxFinger = 31;
+    // Scripts and recordings of the window's own fingers (40 to 43).
+    static constexpr int kMaxFinger = 63;
     static constexpr float kMaxTimeScale = 100;
 
 private:

@@ -5,12 +5,16 @@
 #include <cmath>
 #include <cstdlib>
 #include <nlohmann/json.hpp>
+#include <unordered_set>
 
+#include "platform/core/input_quote.h"
 #include "platform/core/world.h"
 #include "platform/input/input.h"
 #include "platform/media/camera.h"
 #include "platform/scene/object_path.h"
 #include "platform/scene/scene_writer.h"
+#include "platform/script/screen_dump.h"
+#include "platform/script/transform_fields.h"
 #include "platform/ui/button.h"
 #include "platform/ui/stick_finger.h"
 
@@ -93,9 +97,44 @@ const char* CommandName(ScriptOp op) {
             return "dump field";
         case ScriptOp::DumpObject:
             return "dump object";
+        case ScriptOp::StoreSet:
+            return "store set";
+        case ScriptOp::Screen:
+            return "screen";
         default:
             return "script";
     }
+}
+
+// Commands that change the game without going through the input; the input's own are heard there.
+bool ChangesTheGame(ScriptOp op) {
+    switch (op) {
+        case ScriptOp::Press:
+        case ScriptOp::Call:
+        case ScriptOp::Event:
+        case ScriptOp::Set:
+        case ScriptOp::Seed:
+        case ScriptOp::TimeScale:
+        case ScriptOp::StoreSet:
+            return true;
+        default:
+            return false;
+    }
+}
+
+void CollectNames(const GameObject& go, std::unordered_set<std::string>& names) {
+    names.insert(go.name());
+    for (const Transform* child : go.transform().children()) CollectNames(child->gameObject(), names);
+}
+
+// A copy made at run time carries its original's name, with "(Clone)" after it.
+std::string OriginalName(std::string_view path) {
+    std::string_view last =
+        path.substr(path.find_last_of('/') == std::string_view::npos ? 0 : path.find_last_of('/') + 1);
+    constexpr std::string_view kClone = "(Clone)";
+    while (last.size() > kClone.size() && last.substr(last.size() - kClone.size()) == kClone)
+        last.remove_suffix(kClone.size());
+    return std::string(last);
 }
 
 }  // namespace
@@ -124,6 +163,7 @@ bool ScriptRunner::BeforeFrame() {
             active_ = &c;
             frames_ = 0;
             Start(c);
+            if (passThrough_ && ChangesTheGame(c.op)) passThrough_(c);
         } catch (const ScriptError&) {
             throw;
         } catch (const std::exception& e) {
@@ -146,7 +186,7 @@ GameObject& ScriptRunner::Object(const std::string& path) const {
 Component& ScriptRunner::ComponentOf(const std::string& path, const std::string& type) const {
     GameObject& go = Object(path);
     Component* c = go.FindComponent(type);
-    if (!c) Fail("'" + go.path() + "' has no " + type + " component");
+    if (!c) Fail(QuoteInput(go.path()) + " has no " + type + " component");
     return *c;
 }
 
@@ -184,11 +224,12 @@ void ScriptRunner::Start(const ScriptCommand& c) {
         case ScriptOp::TapObject: {
             GameObject& go = Object(w[0]);
             const Camera* camera = Camera::main(world_);
-            if (!camera) Fail("tap-object: there is no main camera to see '" + go.path() + "' through");
+            if (!camera)
+                Fail("tap-object: there is no main camera to see " + QuoteInput(go.path()) + " through");
             const Vector3 at = camera->WorldToScreenPoint(go.transform().position());
             if (at.z <= 0 || at.x < 0 || at.y < 0 || at.x > static_cast<float>(camera->pixelWidth()) ||
                 at.y > static_cast<float>(camera->pixelHeight()))
-                Fail("tap-object: '" + go.path() + "' is not on screen");
+                Fail("tap-object: " + QuoteInput(go.path()) + " is not on screen");
             StartTap({at.x, at.y});
             break;
         }
@@ -204,6 +245,10 @@ void ScriptRunner::Start(const ScriptCommand& c) {
         }
         case ScriptOp::Touch: {
             const int finger = static_cast<int>(c.count);
+            if (c.action == ScriptAction::Cancel) {
+                input.TouchCancel(finger);
+                break;
+            }
             const Vector2 at{n[0], n[1]};
             if (c.action == ScriptAction::Down)
                 input.TouchDown(finger, at);
@@ -213,6 +258,29 @@ void ScriptRunner::Start(const ScriptCommand& c) {
                 input.TouchUp(finger, at);
             break;
         }
+        case ScriptOp::Axis:
+            input.SetAxis(w[0], n[0]);
+            break;
+        case ScriptOp::Pointer:
+            input.SetMousePosition({n[0], n[1]});
+            break;
+        case ScriptOp::Mouse:
+            if (c.action == ScriptAction::Down)
+                input.MouseDown(static_cast<int>(c.count));
+            else
+                input.MouseUp(static_cast<int>(c.count));
+            break;
+        case ScriptOp::Scroll:
+            input.Scroll({n[0], n[1]});
+            break;
+        case ScriptOp::Screen:
+            if (n.empty()) {
+                out_ << SceneWriter::Text(ScreenDump(world_)) << '\n';
+            } else {
+                input.screenWidth = static_cast<int>(n[0]);
+                input.screenHeight = static_cast<int>(n[1]);
+            }
+            break;
         case ScriptOp::Key:
         case ScriptOp::Button:
             if (c.action == ScriptAction::Down)
@@ -224,7 +292,7 @@ void ScriptRunner::Start(const ScriptCommand& c) {
             Press(Object(w[0]));
             break;
         case ScriptOp::Call:
-            ComponentOf(w[0], w[1]).CallMethod(w[2], c.hasArg ? MethodArg(w[3]) : MethodArg());
+            Call(c);
             break;
         case ScriptOp::Event:
             Object(w[0]).SendMessage(w[1]);
@@ -249,14 +317,15 @@ void ScriptRunner::Start(const ScriptCommand& c) {
             out_ << SceneWriter::Text(dump) << '\n';
             break;
         }
-        case ScriptOp::DumpField: {
-            Component& comp = ComponentOf(w[0], w[1]);
-            FieldSaveContext save;
-            out_ << SceneWriter::Text(comp.type()->FindField(w[2])->save(comp, save)) << '\n';
+        case ScriptOp::StoreSet:
+            StoreSet(c);
             break;
-        }
+        case ScriptOp::DumpField:
+            out_ << SceneWriter::Text(FieldValue(c)) << '\n';
+            break;
         case ScriptOp::DumpObject:
-            out_ << SceneWriter::Text(SceneWriter::WriteObject(Object(w[0]))) << '\n';
+            out_ << SceneWriter::Text(SceneWriter::WriteObject(Object(w[0]), static_cast<int>(c.count)))
+                 << '\n';
             break;
         case ScriptOp::Log:
             world_.log().Notice("script", w[0]);
@@ -280,33 +349,101 @@ void ScriptRunner::Step() {
 }
 
 void ScriptRunner::Press(GameObject& go) {
-    if (!go.activeInHierarchy()) Fail("press: '" + go.path() + "' is not active");
+    if (!go.activeInHierarchy()) Fail("press: " + QuoteInput(go.path()) + " is not active");
     if (auto* button = go.GetComponent<Button>()) {
-        if (!button->Press()) Fail("press: the button at '" + go.path() + "' is disabled");
+        if (!button->Press()) Fail("press: the button at " + QuoteInput(go.path()) + " is disabled");
         return;
     }
     // Without a Button, whatever answers OnClick on the object is pressed.
     bool any = false;
     for (const auto& comp : go.components()) any = any || comp->HasMethod("OnClick");
-    if (!any) Fail("press: '" + go.path() + "' has no button (nothing on it answers OnClick)");
+    if (!any) Fail("press: " + QuoteInput(go.path()) + " has no button (nothing on it answers OnClick)");
     go.SendMessage("OnClick");
 }
 
-void ScriptRunner::SetField(const ScriptCommand& c) {
+void ScriptRunner::CheckPaths() const {
+    std::unordered_set<std::string> names;
+    for (const GameObject* root : world_.roots()) CollectNames(*root, names);
+    script_.CheckPaths([&](const std::string& path) -> std::optional<std::string> {
+        const PathLookup found = FindUniquePath(world_.roots(), path);
+        if (found.object || found.ambiguous || names.count(OriginalName(path))) return std::nullopt;
+        return found.error + " in the scene, nor anything named '" + OriginalName(path) +
+               "' that could be copied there";
+    });
+}
+
+void ScriptRunner::Call(const ScriptCommand& c) {
+    Component& comp = ComponentOf(c.words[0], c.words[1]);
+    const MethodInfo* m = comp.type() ? comp.type()->FindMethod(c.words[2]) : nullptr;
+    if (!m || !m->callWith) {
+        if (c.words.size() > 4)
+            Fail("call: " + c.words[1] + "." + c.words[2] + " takes one argument at most");
+        comp.CallMethod(c.words[2], c.hasArg ? MethodArg(c.words[3]) : MethodArg());
+        return;
+    }
+    std::vector<CallArg> args;
+    for (size_t i = 3; i < c.words.size() && i - 3 < m->params.size(); ++i) {
+        const ParamInfo& p = m->params[i - 3];
+        const std::string& word = c.words[i];
+        if (p.kind == ParamInfo::Kind::Object) {
+            args.emplace_back(&Object(word));
+        } else if (p.kind == ParamInfo::Kind::Component) {
+            GameObject& go = Object(word);
+            Component* found = nullptr;
+            for (const auto& other : go.components())
+                if (!found && p.isA(*other)) found = other.get();
+            if (!found) Fail("call: '" + go.path() + "' has no " + p.componentType);
+            args.emplace_back(found);
+        } else {
+            args.push_back(ParseCallArg(p, word, c.words[2]));
+        }
+    }
+    m->callWith(comp, args);
+}
+
+// The field a set, expect or dump names: a Transform's or a component's.
+Json ScriptRunner::FieldValue(const ScriptCommand& c) const {
+    if (c.words[1] == kTransformType) {
+        const TransformField* f = FindTransformField(c.words[2]);
+        if (!f) Fail("Transform has no field '" + c.words[2] + "'");
+        return f->get(Object(c.words[0]).transform());
+    }
     Component& comp = ComponentOf(c.words[0], c.words[1]);
     const FieldInfo* field = comp.type()->FindField(c.words[2]);
-    if (!field) Fail(c.words[1] + " has no field '" + c.words[2] + "'");
+    if (!field) Fail(c.words[1] + " has no field " + QuoteInput(c.words[2]));
+    FieldSaveContext save;
+    return field->save(comp, save);
+}
+
+void ScriptRunner::SetField(const ScriptCommand& c) {
     LineFieldLoad ctx(
         world_, [&](const std::string& why) { Fail("set " + c.words[1] + "." + c.words[2] + ": " + why); });
+    if (c.words[1] == kTransformType) {
+        const TransformField* f = FindTransformField(c.words[2]);
+        if (!f || !f->set) Fail("Transform." + c.words[2] + " cannot be set");
+        f->set(Object(c.words[0]).transform(), c.value, ctx);
+        return;
+    }
+    Component& comp = ComponentOf(c.words[0], c.words[1]);
+    const FieldInfo* field = comp.type()->FindField(c.words[2]);
+    if (!field) Fail(c.words[1] + " has no field " + QuoteInput(c.words[2]));
     field->load(comp, c.value, ctx);
 }
 
+void ScriptRunner::StoreSet(const ScriptCommand& c) {
+    KeyValueStore& store = world_.store();
+    const std::string& key = c.words[0];
+    const Json& v = c.value.get();
+    if (v.is_string())
+        store.SetString(key, v.get<std::string>());
+    else if (v.is_number_integer())
+        store.SetInt(key, v.get<std::int32_t>());
+    else
+        store.SetFloat(key, v.get<float>());
+}
+
 void ScriptRunner::ExpectField(const ScriptCommand& c) {
-    Component& comp = ComponentOf(c.words[0], c.words[1]);
-    const FieldInfo* field = comp.type()->FindField(c.words[2]);
-    if (!field) Fail(c.words[1] + " has no field '" + c.words[2] + "'");
-    FieldSaveContext save;
-    const Json actual = field->save(comp, save);
+    const Json actual = FieldValue(c);
     if (!Matches(actual, c.value))
         Fail("expect: " + c.words[0] + " " + c.words[1] + "." + c.words[2] + " is " +
              SceneWriter::Text(actual) + ", expected " + SceneWriter::Text(c.value));

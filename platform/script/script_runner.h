@@ -6,6 +6,7 @@
 // Commands that take time (wait, frames, drag, tap, tap-object) own the frames they need; the rest
 // happen at once between two frames. A failure at run time (no such object, a failed expect) throws
 // ScriptError naming the line.
+#include <functional>
 #include <ostream>
 
 #include "platform/core/math.h"
@@ -32,6 +33,12 @@ public:
     void RunToEnd();
 
     bool finished() const { return !active_ && next_ >= script_.commands().size(); }
+    // Checks, before the first frame, every object the script names against the loaded scene. A
+    // path is refused when it names nothing now and its last name is nothing a copy made at run time
+    // could carry either. Throws ScriptError naming the line.
+    void CheckPaths() const;
+    // Hears each command that changes the game without going through the input (a recording).
+    void SetPassThrough(std::function<void(const ScriptCommand&)> hear) { passThrough_ = std::move(hear); }
     // The line of the command being carried out, else of the last one (0 before the first).
     int line() const { return line_; }
     float frameDt() const { return 1.0f / static_cast<float>(fps_); }
@@ -44,8 +51,11 @@ private:
     GameObject& Object(const std::string& path) const;
     Component& ComponentOf(const std::string& path, const std::string& type) const;
     void Press(GameObject& go);
+    void Call(const ScriptCommand& c);
     void SetField(const ScriptCommand& c);
     void ExpectField(const ScriptCommand& c);
+    Json FieldValue(const ScriptCommand& c) const;
+    void StoreSet(const ScriptCommand& c);
 
     World& world_;
     Script script_;
@@ -59,8 +69,10 @@ private:
     std::int64_t frames_ = 0;
     Vector2 from_, to_;  // drag and tap positions
     int finger_ = 0;
-    // The `stick` command's thumb: a finger of its own, past the 0..31 that scripts name.
-    static constexpr int kStickFinger = 32;
+    std::function<void(const ScriptCommand&)> passThrough_;
+    // The `stick` command's thumb: a finger of its own, past the window's (40 to 43), so a key held
+    // in a recording and the thumb never mix.
+    static constexpr int kStickFinger = 44;
     StickFinger stick_{kStickFinger};
 };
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/core/game_object.h"
+#include "platform/core/input_quote.h"
 #include "platform/core/world.h"
 
 namespace pl {
@@ -53,7 +54,7 @@ void SkyClock::Register(TypeBuilder<SkyClock>& t) {
 
 void SkyClock::Awake() {
     if (!SetDate(date)) {
-        world().log().Warning("SkyClock on '" + gameObject().path() + "': date " +
+        world().log().Warning("SkyClock on " + QuoteInput(gameObject().path()) + ": date " +
                               calendar::FormatText(date) + " does not exist, using the nearest day");
         SetDate(Clamped(date));
     }
@@ -64,8 +65,9 @@ void SkyClock::Start() {
     bound_ = true;
     for (size_t i = 0; i < bindings.size(); ++i) {
         const SkyEventBinding& b = bindings[i];
-        const std::string where = "SkyClock on '" + gameObject().path() + "', binding " + std::to_string(i) +
-                                  " (" + std::string(EnumText(b.event)) + " -> " + b.method + ")";
+        const std::string where = "SkyClock on " + QuoteInput(gameObject().path()) + ", binding " +
+                                  std::to_string(i) + " (" + std::string(EnumText(b.event)) + " -> " +
+                                  b.method + ")";
         if (!b.target) throw EngineError(where + ": no target object");
         bool any = false;
         for (const auto& c : b.target->components()) {
@@ -73,7 +75,9 @@ void SkyClock::Start() {
             Subscribe(b.event, *c, b.method);
             any = true;
         }
-        if (!any) throw EngineError(where + ": no component of '" + b.target->path() + "' has that method");
+        if (!any)
+            throw EngineError(where + ": no component of " + QuoteInput(b.target->path()) +
+                              " has that method");
     }
 }
 
@@ -93,7 +97,7 @@ void SkyClock::ListNamedCalls(std::vector<NamedCall>& out) const {
 
 void SkyClock::Update() {
     if (!(date == date_) && !SetDate(date)) {
-        world().log().Warning("SkyClock on '" + gameObject().path() + "': date " +
+        world().log().Warning("SkyClock on " + QuoteInput(gameObject().path()) + ": date " +
                               calendar::FormatText(date) + " does not exist, keeping " + DateText());
         date = date_;
     }
@@ -111,9 +115,9 @@ SkyClock::SubscriptionId SkyClock::Subscribe(SkyEvent event, Listener fn) {
 SkyClock::SubscriptionId SkyClock::Subscribe(SkyEvent event, Component& target, const std::string& method) {
     const MethodInfo* m = target.type() ? target.type()->FindMethod(method) : nullptr;
     if (!m || !m->call || m->arg != MethodInfo::ArgKind::None)
-        throw EngineError("SkyClock: " + std::string(target.typeName()) + " on '" +
-                          target.gameObject().path() + "' has no method '" + method +
-                          "' without an argument");
+        throw EngineError("SkyClock: " + std::string(target.typeName()) + " on " +
+                          QuoteInput(target.gameObject().path()) + " has no method " + QuoteInput(method) +
+                          " without an argument");
     auto s = std::make_shared<Subscription>();
     s->id = nextId_++;
     s->target = Ref<Component>(&target);

@@ -1,16 +1,21 @@
 #include "platform/store/sqlite_store.h"
 
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <array>
 #include <bit>
+#include <cerrno>
 #include <cfloat>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <limits>
 #include <system_error>
 #include <vector>
+
+#include "platform/core/input_quote.h"
 
 namespace pl {
 
@@ -43,7 +48,7 @@ std::string Describe(sqlite3* db, int rc) {
             return "the file is in use by another process (is packlife already running on this save?)";
         case SQLITE_READONLY:
         case SQLITE_PERM:
-            return "the file cannot be written (" + detail + ")";
+            return "cannot write the save file (" + detail + ")";
         case SQLITE_FULL:
             return "the disk is full";
         case SQLITE_CANTOPEN:
@@ -209,6 +214,24 @@ bool CreateFolderOf(const std::string& path, std::string* reason) {
     return false;
 }
 
+// The save and its folder must be writable (the folder for the write-ahead log beside the file); said
+// plainly here, where SQLite would only report a "disk I/O error" or a read-only database later.
+bool CheckWritable(const std::string& path, std::string* reason) {
+    const std::filesystem::path file(path);
+    const std::filesystem::path parent = file.parent_path();
+    const std::string folder = parent.empty() ? std::string(".") : parent.string();
+    if (::access(path.c_str(), F_OK) == 0 && ::access(path.c_str(), R_OK | W_OK) != 0) {
+        *reason = std::string("cannot write the save file (") + std::strerror(errno) + ")";
+        return false;
+    }
+    if (::access(folder.c_str(), W_OK | X_OK) != 0) {
+        *reason = "cannot write the save file: its folder " + folder + " is not writable (" +
+                  std::strerror(errno) + ")";
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 void SqliteStore::Closer::operator()(sqlite3* db) const {
@@ -231,7 +254,7 @@ std::unique_ptr<SqliteStore> SqliteStore::Open(const std::string& path, std::str
         return nullptr;
     };
     if (path.empty()) return fail("no path given");
-    if (!CreateFolderOf(path, &reason)) return fail(reason);
+    if (!CreateFolderOf(path, &reason) || !CheckWritable(path, &reason)) return fail(reason);
 
     sqlite3* raw = nullptr;
     int rc = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
@@ -284,7 +307,7 @@ bool SqliteStore::Load(std::string* reason) {
         std::string key = Text(s, 0);
         std::optional<StoreValue> value = Decode(s, 1, &why);
         if (!value) {
-            why = "the value of key '" + key + "' is " + why;
+            why = "the value of key " + QuoteInput(key) + " is " + why;
             return false;
         }
         MemoryStore::Put(key, std::move(*value));
@@ -333,7 +356,7 @@ bool SqliteStore::WriteRow(const std::string& key, const std::optional<StoreValu
     sqlite3_reset(statement);
     sqlite3_clear_bindings(statement);
     if (rc != SQLITE_OK)
-        last_error_ = "cannot save key '" + key + "' to " + path_ + ": " + Describe(db_.get(), rc);
+        last_error_ = "cannot save key " + QuoteInput(key) + " to " + path_ + ": " + Describe(db_.get(), rc);
     return rc == SQLITE_OK;
 }
 

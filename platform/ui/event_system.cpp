@@ -4,6 +4,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "platform/core/input_quote.h"
 #include "platform/core/world.h"
 #include "platform/input/input.h"
 #include "platform/ui/button.h"
@@ -83,14 +84,14 @@ GameObject* EventSystem::PressedObject(int fingerId) const {
 
 bool EventSystem::PressPath(std::string_view path) {
     GameObject* go = world_.Find(path);
-    if (!go) throw EngineError("press: no object at '" + std::string(path) + "'");
+    if (!go) throw EngineError("press: no object at " + QuoteInput(std::string(path)));
     if (Button* b = go->GetComponent<Button>()) return b->Press();
     if (Toggle* t = go->GetComponent<Toggle>()) {
         if (!t->isActiveAndEnabled()) return false;
         t->OnClick();
         return true;
     }
-    throw EngineError("press: '" + go->path() + "' has no button or toggle");
+    throw EngineError("press: " + QuoteInput(go->path()) + " has no button or toggle");
 }
 
 template <class F>

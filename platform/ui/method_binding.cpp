@@ -1,12 +1,13 @@
 #include "platform/ui/method_binding.h"
 
 #include "platform/core/game_object.h"
+#include "platform/core/input_quote.h"
 
 namespace pl {
 
 Component& MethodBinding::Resolve() const {
     GameObject* go = target.get();
-    if (!go) throw EngineError("binding of '" + method + "' has no target object");
+    if (!go) throw EngineError("binding of " + QuoteInput(method) + " has no target object");
     std::string why;
     Component* c = FindReceiver(*go, component, method, why);
     if (!c) throw EngineError("binding: " + why);

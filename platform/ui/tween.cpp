@@ -1,6 +1,7 @@
 #include "platform/ui/tween.h"
 
 #include "platform/core/component.h"
+#include "platform/core/input_quote.h"
 #include "platform/core/type_registry.h"
 #include "platform/ui/tween_system.h"
 
@@ -41,8 +42,8 @@ Tween& Tween::OnComplete(std::function<void()> f) {
 
 Tween& Tween::OnCompleteCall(Component& c, const std::string& method) {
     if (!c.HasMethod(method))
-        throw EngineError("tween completion: " + std::string(c.typeName()) + " has no method named '" +
-                          method + "'");
+        throw EngineError("tween completion: " + std::string(c.typeName()) + " has no method named " +
+                          QuoteInput(method));
     Ref<Component> target(&c);
     return OnComplete([target, method] {
         if (Component* t = target.get()) t->CallMethod(method);

@@ -29,7 +29,8 @@ class GameObject;
 
 class DesktopControls {
 public:
-    // Fingers of our own, beyond what scripts use (0..31), so a scripted finger and a key never mix.
+    // Fingers of our own, past the low numbers scripts are written with, so a scripted finger and a
+    // key never mix; a recorded window session names them in its touch lines.
     static constexpr int kStickFinger = 40;
     static constexpr int kTapFinger = 41;
     static constexpr int kPinchFingerA = 42;

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/field_codec.h"
+#include "platform/core/input_quote.h"
 #include "platform/scene/scene_loader.h"
 
 namespace pl {
@@ -116,7 +117,7 @@ WindowLayout WindowLayout::FromJson(const Json& doc, const std::string& fileName
             }
         } else {
             PointerScope scope(ctx, key);
-            ctx.Fail("unknown key '" + key + "'");
+            ctx.Fail("unknown key " + QuoteInput(key));
         }
     }
     return out;

@@ -1,60 +1,17 @@
 // The packlife command as a player runs it: flags, help, a short headless run, scripts and the save.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sys/wait.h>
 
 #include <filesystem>
 #include <string>
 #include <vector>
 
-#include "tests/platform/store/store_test_util.h"
-
-extern char** environ;
+#include "tests/app/packlife_process.h"
 
 namespace {
 
-struct Result {
-    int status = -1;
-    std::string out, err;
-};
-
-class PacklifeCommandTest : public ::testing::Test {
-protected:
-    pl_test::TempDir dir;
-
-    Result Packlife(std::vector<std::string> args) {
-        args.insert(args.begin(), PACKLIFE_BINARY);
-        std::vector<char*> argv;
-        for (auto& a : args) argv.push_back(a.data());
-        argv.push_back(nullptr);
-        const std::string outFile = dir.File("stdout"), errFile = dir.File("stderr");
-        posix_spawn_file_actions_t files;
-        posix_spawn_file_actions_init(&files);
-        posix_spawn_file_actions_addopen(&files, 1, outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        posix_spawn_file_actions_addopen(&files, 2, errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        Result r;
-        pid_t pid = 0;
-        if (posix_spawn(&pid, argv[0], &files, nullptr, argv.data(), environ) == 0) {
-            int status = 0;
-            waitpid(pid, &status, 0);
-            r.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-        }
-        posix_spawn_file_actions_destroy(&files);
-        r.out = pl_test::ReadBytes(outFile);
-        r.err = pl_test::ReadBytes(errFile);
-        return r;
-    }
-    std::string Write(const std::string& name, const std::string& text) {
-        pl_test::WriteBytes(dir.File(name), text);
-        return dir.File(name);
-    }
-    std::string Save() const { return dir.File("save.db"); }
-};
-
-bool Has(const std::string& text, const std::string& part) {
-    return text.find(part) != std::string::npos;
-}
+using packlife_test::Has;
+using packlife_test::PacklifeCommandTest;
+using packlife_test::Result;
 
 TEST_F(PacklifeCommandTest, HelpExplainsTheCommandTheFlagsAndTheScriptCommands) {
     Result main = Packlife({"--help"});
@@ -124,14 +81,10 @@ TEST_F(PacklifeCommandTest, ABadScriptLineStopsTheRunBeforeItStarts) {
 }
 
 TEST_F(PacklifeCommandTest, AScriptThatFailsWhilePlayingNamesTheLine) {
-    const std::string script = Write("fail.txt", "wait 0.5\npress World/Nope\n");
+    const std::string script = Write("fail.txt", "wait 0.5\npress World/SpawnPoint\n");
     Result r = Packlife({"run", "--seconds", "2", "--store", Save(), "--script", script});
     EXPECT_EQ(r.status, 1);
-    EXPECT_TRUE(Has(r.err, script + ":2: no object at 'World/Nope'")) << r.err;
-    const std::string longer = Write("long.txt", "wait 5\nlog late\n");
-    Result cut = Packlife({"run", "--seconds", "1", "--store", Save(), "--script", longer});
-    EXPECT_EQ(cut.status, 0);
-    EXPECT_TRUE(Has(cut.err, "the run ended before the script did (it was at line 1)")) << cut.err;
+    EXPECT_TRUE(Has(r.err, script + ":2: press: 'World/SpawnPoint' has no button")) << r.err;
 }
 
 TEST_F(PacklifeCommandTest, ADamagedSaveIsReportedAndLeftAlone) {

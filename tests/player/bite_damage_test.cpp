@@ -17,7 +17,8 @@ TEST(BiteDamageTest, BonusesTruncateOneByOne) {
         bool poisons;
     };
     BiteStats fangs{.attackDamage = 7, .tree1Level = 9, .sharpFangsActive = true, .healthPercentage = 0.4f};
-    BiteStats tracked{.attackDamage = 10, .forceCrit = true, .tree1Level = 1, .tree2Level = 7, .isTracking = true};
+    BiteStats tracked{
+        .attackDamage = 10, .forceCrit = true, .tree1Level = 1, .tree2Level = 7, .isTracking = true};
     const Case cases[] = {
         {"plain", {.attackDamage = 7}, kNoCrit, 7, false, false},
         {"tree 1 at 1: 7.35", {.attackDamage = 7, .tree1Level = 1}, kNoCrit, 7, false, false},
@@ -28,10 +29,19 @@ TEST(BiteDamageTest, BonusesTruncateOneByOne) {
          false,
          true},
         {"fangs below half health: 10.8", fangs, kNoCrit, 10, false, true},
-        {"tree 1 at 9 without fangs still poisons", {.attackDamage = 7, .tree1Level = 9}, kNoCrit, 7, false, true},
+        {"tree 1 at 9 without fangs still poisons",
+         {.attackDamage = 7, .tree1Level = 9},
+         kNoCrit,
+         7,
+         false,
+         true},
         {"forced crit", {.attackDamage = 10, .forceCrit = true}, kNoCrit, 30, true, false},
-        {"forced crit, tree 1 at 1: 31.5", {.attackDamage = 10, .forceCrit = true, .tree1Level = 1}, kNoCrit, 31,
-         true, false},
+        {"forced crit, tree 1 at 1: 31.5",
+         {.attackDamage = 10, .forceCrit = true, .tree1Level = 1},
+         kNoCrit,
+         31,
+         true,
+         false},
         {"tracking with tree 2 at 7 doubles", tracked, kNoCrit, 62, true, false},
         {"the first boss power poisons", {.attackDamage = 7, .bossPower0 = true}, kNoCrit, 7, false, true},
     };

@@ -164,7 +164,8 @@ TEST_F(CombatTest, HealsFromBitesSwipesAndDodges) {
     };
     p.attackDamage = 100;
     w.wolf().maxHealth = w.wolf().curHealth = 100000;
-    const Case bites[] = {{"tree 3 at 7", 7, false, 0}, {"tree 3 at 8", 8, false, 5}, {"tree 3 at 9", 9, false, 6}};
+    const Case bites[] = {
+        {"tree 3 at 7", 7, false, 0}, {"tree 3 at 8", 8, false, 5}, {"tree 3 at 9", 9, false, 6}};
     for (const Case& c : bites) {
         p.ability3Level = c.tree3;
         s.curHealth = 500;
@@ -260,7 +261,8 @@ TEST_F(CombatTest, AutoDodgeTakesAnyFlickAndTheWindowClosesOnItsOwn) {
 
 TEST_F(CombatTest, TheStickLightsAtMostOneArrow) {
     for (int i = 0; i < SimBattle::kArrowCount; ++i)
-        s.battleSprites[size_t(i)] = &w.world.CreateObject("Arrow" + std::to_string(i)).AddComponent<pl::Sprite>();
+        s.battleSprites[size_t(i)] =
+            &w.world.CreateObject("Arrow" + std::to_string(i)).AddComponent<pl::Sprite>();
     s.battleSpriteBaseColor = pl::Color::white();
     s.battleSpriteHighlightColor = pl::Color::red();
     struct Case {
@@ -282,6 +284,7 @@ TEST_F(CombatTest, RingsScoreByTheirRatio) {
 }
 
 TEST_F(CombatTest, FourBestTapsKillAtOnceAndCountAPerfectPounce) {
+    s.announcementLabel = &w.world.CreateObject("Announcement").AddComponent<pl::Label>();
     MakeTapTargets(5);
     EnemyAggressiveScript& wolf = w.wolf();
     wolf.pounceTargets.resize(4, &wolf.transform());
@@ -303,9 +306,7 @@ TEST_F(CombatTest, FourBestTapsKillAtOnceAndCountAPerfectPounce) {
     EXPECT_FLOAT_EQ(w.world.time().fixedDeltaTime, 0.02f);
     EXPECT_EQ(s.statsPounceCount, 1);
     EXPECT_EQ(w.store().GetInt(s.SpeciesKey(stems::kPounceCount)), 1);
-    bool announced = false;
-    for (const pl::LogEntry& e : w.world.log().entries()) announced |= e.text.find("Perfect Pounce!") != std::string::npos;
-    EXPECT_TRUE(announced);
+    EXPECT_EQ(s.announcementLabel->text, "Perfect Pounce!");
 }
 
 TEST_F(CombatTest, APartialPounceDealsItsShareAsACrit) {

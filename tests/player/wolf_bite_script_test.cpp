@@ -20,7 +20,8 @@ TEST(WolfBiteScriptTest, TheAttackButtonLocksOnAndBitesTheWolfToDeath) {
     std::ostringstream out;
     pl::ScriptRunner runner(
         w.world,
-        pl::Script::ReadFile(std::string(PACKLIFE_FIXTURES_DIR) + "/../scripts/wolf_bite.txt", &w.world.types()),
+        pl::Script::ReadFile(std::string(PACKLIFE_FIXTURES_DIR) + "/../scripts/wolf_bite.txt",
+                             &w.world.types()),
         out);
     runner.RunToEnd();
     for (const pl::LogEntry& e : w.world.log().entries())

@@ -6,7 +6,13 @@
 
 #include <cstdlib>
 #include <memory>
+#include <sstream>
+#include <string>
+#include <variant>
+#include <vector>
 
+#include "platform/script/script_recorder.h"
+#include "platform/script/script_runner.h"
 #include "platform/ui/button.h"
 #include "platform/window/desktop_controls.h"
 #include "platform/window/game_window.h"
@@ -93,6 +99,19 @@ struct WindowPlayKeysTest : ::testing::Test {
     pl::Vector2 World() {
         return {static_cast<float>(window->width()) * 0.6f, static_cast<float>(window->height()) * 0.75f};
     }
+    // A mouse drag over the world to the right: `steps` moves of `dx` pixels, one a frame.
+    void DragOverWorld(int steps, float dx) {
+        pl::Vector2 at = World();
+        Mouse(SDL_MOUSEBUTTONDOWN, at);
+        Frames(1);
+        for (int i = 0; i < steps; ++i) {
+            at.x += dx;
+            Mouse(SDL_MOUSEMOTION, at);
+            Frames(1);
+        }
+        Mouse(SDL_MOUSEBUTTONUP, at);
+        Frames(2);
+    }
     bool MenuOpen() { return w->Object("UI/Menu/GameMenu").activeSelf(); }
 };
 
@@ -118,16 +137,7 @@ TEST_F(WindowPlayKeysTest, TheDirectionKeysMoveTheOnScreenStick) {
 TEST_F(WindowPlayKeysTest, TheMouseDragsTurnsTapsAndPinches) {
     // A drag over the world turns the camera.
     const float yaw = w->camera().originRotation.x;
-    pl::Vector2 at = World();
-    Mouse(SDL_MOUSEBUTTONDOWN, at);
-    Frames(1);
-    for (int i = 0; i < 10; ++i) {
-        at.x += 20;
-        Mouse(SDL_MOUSEMOTION, at);
-        Frames(1);
-    }
-    Mouse(SDL_MOUSEBUTTONUP, at);
-    Frames(2);
+    DragOverWorld(10, 20);
     EXPECT_GT(std::fabs(w->camera().originRotation.x - yaw), 5) << yaw;
 
     // The wheel over the world is a pinch: the camera's distance changes, one way and back.
@@ -193,6 +203,74 @@ TEST_F(WindowPlayKeysTest, EscOpensAndClosesTheMenuAndSpaceJumps) {
     Key(SDLK_SPACE, false);
     Frames(2);
     EXPECT_FALSE(w->input().GetButton("Jump"));
+}
+
+// Where the animal and the camera stand, and every saved key, as text that compares exactly.
+std::string WhereThingsStand(playertest::LocomotionWorld& lw) {
+    std::ostringstream out;
+    out.precision(9);
+    for (const char* path : {"Player", "MainCamera"}) {
+        const pl::Transform& t = lw.Object(path).transform();
+        out << path << " " << t.position().x << " " << t.position().y << " " << t.position().z << " "
+            << t.eulerAngles().x << " " << t.eulerAngles().y << " " << t.eulerAngles().z << "\n";
+    }
+    for (const auto& [key, value] : lw.store().All()) {
+        out << key << " = ";
+        std::visit([&out](const auto& v) { out << v; }, value);
+        out << "\n";
+    }
+    return out.str();
+}
+
+TEST_F(WindowPlayKeysTest, ASessionRecordedInTheWindowReplaysWithoutIt) {
+    // Walk with W, turn the camera with the mouse, open and close the menu with Esc, walk right.
+    constexpr std::uint64_t kSeed = 77;
+    w->world.random().Seed(kSeed);
+    const std::int64_t firstFrame = w->world.time().frameCount();
+    const pl::Vector3 start = w->player().transform().position();
+    const float yaw = w->camera().originRotation.x;
+    std::ostringstream recording;
+    {
+        pl::ScriptRecorder recorder(w->world, recording, "a window session", kSeed);
+        Key(SDLK_w, true);
+        Frames(40);
+        Key(SDLK_w, false);
+        Frames(2);
+        DragOverWorld(8, 25);
+        Press(SDLK_ESCAPE);
+        Press(SDLK_ESCAPE);
+        Key(SDLK_d, true);
+        Frames(20);
+        Key(SDLK_d, false);
+        Frames(5);
+        recorder.Finish();
+    }
+    // The session did move the animal and the camera, so the same places after the replay mean something.
+    EXPECT_GT((w->player().transform().position() - start).magnitude(), 0.5f);
+    EXPECT_GT(std::fabs(w->camera().originRotation.x - yaw), 5);
+    const std::string text = recording.str();
+    for (const char* line :
+         {"seed 77\n", "screen 960 540\n", "touch down 40 ", "touch down 0 ", "key down escape\n"})
+        EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
+    const std::string played = WhereThingsStand(*w);
+    const std::int64_t frames = w->world.time().frameCount() - firstFrame;
+    controls.reset();
+    w.reset();  // one game manager at a time
+
+    // The same default world, set up as the fixture sets it up, with no window at all.
+    playertest::LocomotionWorld again;
+    again.input().screenWidth = 960;
+    again.input().screenHeight = 540;
+    for (const char* page : {"UI/Instructions/Page0", "UI/Instructions/Page1", "UI/Instructions/Page2"})
+        again.Object(page).SetActive(false);
+    again.Frames(5);
+    const std::int64_t replayFrom = again.world.time().frameCount();
+    std::ostringstream out;
+    pl::ScriptRunner replay(again.world, pl::Script::Parse(text, "recording.txt", &again.world.types()), out);
+    replay.RunToEnd();
+    again.Frames(1);  // a replay ends one frame after its script
+    EXPECT_EQ(again.world.time().frameCount() - replayFrom, frames);
+    EXPECT_EQ(WhereThingsStand(again), played);
 }
 
 }  // namespace

@@ -63,7 +63,7 @@ struct WindowPlayTest : ::testing::Test {
         const int status =
             PlayCommand({"--scene", Fixture("window_scene.json"), "--layout", Fixture("window_layout.json"),
                          "--script", script, "--screenshot", shot, "--store", dir.File("save.db"), "--seed",
-                         "3", "--width", "640", "--height", "360"},
+                         "3", "--width", "640", "--height", "360", "--quiet"},
                         o, e);
         out = o.str();
         EXPECT_EQ(status, 0) << e.str();

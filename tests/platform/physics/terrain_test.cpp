@@ -226,4 +226,21 @@ TEST(TerrainSceneTest, OutOfRangeDesignerValuesGiveSafeGround) {
     EXPECT_TRUE(std::isfinite(hit.distance));
 }
 
+TEST(TerrainSceneTest, ShapesThatAddUpToInfinityStillGiveGroundWithinItsHeight) {
+    pltest::TestWorld tw;
+    // Two hills of 3e38 overflow the float; the flatten after them would pull inf - inf.
+    pl::SceneLoader::LoadText(tw.world, R"({"objects": [{"name": "Terrain", "components": [
+        {"type": "Terrain", "fields": {"size": [10, 20, 10], "resolution": 3, "noiseAmplitude": 0,
+          "shapes": [{"kind": "hill", "center": [5, 5], "radius": 100, "height": 3e38},
+                     {"kind": "hill", "center": [5, 5], "radius": 100, "height": 3e38},
+                     {"kind": "flatten", "center": [5, 5], "radius": 100, "falloff": 50, "height": 5}]}}]}]})",
+                              "tall.json");
+    auto* terrain = tw.world.Find("Terrain")->GetComponent<pl::Terrain>();
+    for (int iz = 0; iz < terrain->sampleCount(); ++iz)
+        for (int ix = 0; ix < terrain->sampleCount(); ++ix) {
+            const float h = terrain->HeightAt(ix, iz);
+            EXPECT_TRUE(h >= 0 && h <= 20) << ix << ", " << iz << ": " << h;
+        }
+}
+
 }  // namespace

@@ -87,6 +87,8 @@ TEST_F(ResourcesTest, BadTablesAreRefusedWholeWithWhereAndWhy) {
         {R"({"resources": [{"path": "../B", "kind": "audio", "clip": "x"}]})", "/resources/0/path"},
         {R"({"resources": [{"path": "A/B", "kind": "audio", "clip": "x", "length": -1}]})",
          "/resources/0/length"},
+        {R"({"resources": [{"path": "A/B", "kind": "audio", "clip": "x", "length": 1e999}]})",
+         "/resources/0/length"},
         {R"({"resources": [{"path": "A/B", "kind": "texture", "texture": "x", "length": 2}]})",
          "/resources/0/length"},
         {R"({"resources": [{"path": "A/B", "kind": "prefab", "template": "../Up"}]})",

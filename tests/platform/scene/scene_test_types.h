@@ -42,6 +42,16 @@ public:
     void OnClick() { ++clicks; }
     void Add(int n) { count += n; }
     void Reload() { world().LoadScene(0); }
+    // A call of every argument kind at once.
+    void Befriend(const pl::Ref<Marker>& other, int times, bool loud, const std::string& why,
+                  pl::GameObject* at, const pl::Vector3& where) {
+        buddy = other;
+        count += times;
+        flag = loud;
+        label = why;
+        target = at;
+        offset = where;
+    }
 
     static void Register(pl::TypeBuilder<Marker>& t) {
         t.Field("speed", &Marker::speed);
@@ -59,6 +69,7 @@ public:
         t.Method("OnClick", &Marker::OnClick);
         t.Method("Add", &Marker::Add);
         t.Method("Reload", &Marker::Reload);
+        t.Method("Befriend", &Marker::Befriend);
     }
 };
 

@@ -64,8 +64,27 @@ TEST_F(ScriptParseTest, ABadLineFailsWithItsNumberAndReason) {
         {"frames 10\n\n# fine so far\nframes 1.5", 4, "whole number"},
         {"jump 3", 1, "unknown command 'jump'"},
         {"stick 2 0", 1, "from -1 to 1"},
-        {"touch press 0 1 1", 1, "expected down, move or up"},
-        {"touch down 40 1 1", 1, "FINGER must be from 0 to 31"},
+        {"touch press 0 1 1", 1, "expected down, move, up or cancel"},
+        {"touch down 64 1 1", 1, "FINGER must be from 0 to 63"},
+        {"touch cancel 1 2 3", 1, "unexpected '2'"},
+        {"key down banana", 1, "unknown key 'banana'"},
+        {"key down Space", 1, "unknown key 'Space'"},
+        {"button down jump", 1, "unknown button 'jump'"},
+        {"axis Turn 1", 1, "unknown axis 'Turn'"},
+        {"mouse down 3", 1, "BUTTON must be from 0 to 2"},
+        {"screen 1920", 1, "missing H"},
+        {"screen 10 10", 1, "W must be from 64"},
+        {"log \"a quote", 1, "a quote is not closed"},
+        {"dump object A -1", 1, "DEPTH must be from 0"},
+        {"dump field A Transform size", 1, "Transform has no field 'size'"},
+        {"set A Transform up [0, 1, 0]", 1, "Transform.up can only be read"},
+        {"call A Marker Befriend A 1 true hi B", 1, "takes 6 arguments"},
+        {"call A Marker Befriend A x true hi B [0,0,0]", 1, "takes a whole number, not 'x' (argument 2)"},
+        {"call A Marker Befriend A 1 true hi B [0,0]", 1, "argument 6"},
+        {"call A Marker Add 1 2", 1, "takes one argument, not 2"},
+        {"store set", 1, "missing KEY"},
+        {"store get k", 1, "store takes set"},
+        {"store set k [1]", 1, "a saved value is a whole number, a number or a text"},
         {"drag 0 0 0 10 10", 1, "missing SECONDS"},
         {"tap 1", 1, "missing Y"},
         {"tap 1 1e9", 1, "Y must be from"},
@@ -83,6 +102,9 @@ TEST_F(ScriptParseTest, ABadLineFailsWithItsNumberAndReason) {
         {"set A Marker speed", 1, "missing the JSON value"},
         {"set A Marker label hello", 1, "not a JSON value"},
         {"expect A Marker speed [1,", 1, "not a JSON value"},
+        {"set A Marker speed 1e999", 1, "a number out of range"},
+        {"store set Key [1e999]", 1, "a number out of range"},
+        {"store set \"\" 1", 1, "a saved key needs a name"},
         {"dump", 1, "missing what to dump"},
         {"dump everything", 1, "dump takes store, field or object"},
         {"dump field A Marker", 1, "missing FIELD"},
@@ -102,6 +124,29 @@ TEST_F(ScriptParseTest, ABadLineFailsWithItsNumberAndReason) {
                 << e.what();
         }
     }
+}
+
+TEST_F(ScriptParseTest, NamedKeysAxesCallsAndTheirPathsAreRead) {
+    const pl::Script s = Parse(
+        "key down \"left shift\"\n"
+        "axis \"Mouse X\" -3.5\n"
+        "call A/B Marker Befriend A/C 2 true \"for good\" D [1,2,3]  # all kinds\n"
+        "dump object A 0\n"
+        "store set 0Mate \"Ash\"\n"
+        "seed 7\n");
+    const auto& c = s.commands();
+    ASSERT_EQ(c.size(), 6u);
+    EXPECT_EQ(c[0].words[0], "left shift");
+    EXPECT_FLOAT_EQ(c[1].numbers[0], -3.5f);
+    EXPECT_EQ(c[2].paths, (std::vector<std::string>{"A/B", "A/C", "D"}));
+    EXPECT_EQ(c[2].text, "call A/B Marker Befriend A/C 2 true \"for good\" D [1,2,3]");
+    EXPECT_EQ(c[3].count, 0);
+    EXPECT_EQ(c[4].value, "Ash");
+    // Only a seed that comes first is the run's.
+    pl::Script first = Parse("seed 5\nwait 1\nseed 6\n");
+    EXPECT_EQ(first.TakeLeadingSeed()->seed, 5u);
+    EXPECT_EQ(first.commands().size(), 2u);
+    EXPECT_FALSE(first.TakeLeadingSeed());
 }
 
 TEST_F(ScriptParseTest, WithoutARegistryTypesAreLeftToRunTime) {

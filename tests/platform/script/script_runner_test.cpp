@@ -129,6 +129,78 @@ TEST_F(ScriptRunnerTest, PressCallEventAndSetReachTheComponents) {
     EXPECT_EQ(last.text, "the wolf is ready");
 }
 
+TEST_F(ScriptRunnerTest, CallsTakeEveryKindOfArgumentAndTransformsReadAndSet) {
+    Run("call World/Wolf Marker Befriend UI/Play 3 true \"an old friend\" UI/Label [1,2,3]\n"
+        "set World/Wolf Transform localEulerAngles [0, 90, 0]\n"
+        "set UI/Play Transform position [4, 5, 6]\n"
+        "expect World/Wolf Transform position [0, 0, 10]\n"
+        "dump field World/Wolf Transform rotation\n"
+        "dump field UI/Play Transform localPosition\n"
+        "dump object UI 0\n"
+        "dump object UI 1\n");
+    EXPECT_EQ(Wolf().buddy.get(), world.Find("UI/Play")->GetComponent<Marker>());
+    EXPECT_EQ(Wolf().count, 3);
+    EXPECT_TRUE(Wolf().flag);
+    EXPECT_EQ(Wolf().label, "an old friend");
+    EXPECT_EQ(Wolf().target.get(), world.Find("UI/Label"));
+    EXPECT_FLOAT_EQ(Wolf().offset.y, 2);
+    std::istringstream lines(out.str());
+    std::vector<pl::Json> dumps;
+    for (std::string line; std::getline(lines, line);) dumps.push_back(pl::Json::parse(line));
+    ASSERT_EQ(dumps.size(), 4u);
+    EXPECT_NEAR(dumps[0][1].get<double>(), 90, 1e-3);
+    EXPECT_EQ(dumps[1], pl::Json::parse("[4, 5, 6]"));
+    EXPECT_TRUE(dumps[2]["children"].empty());
+    EXPECT_EQ(dumps[3]["children"].size(), 5u);
+    EXPECT_TRUE(dumps[3]["children"][0]["children"].empty());
+    // Run-time kinds: the component must be there.
+    EXPECT_EQ(Failure("call World/Wolf Marker Befriend UI/Label 1 true x UI/Label [0,0,0]"),
+              "1: call: 'UI/Label' has no Marker");
+}
+
+TEST_F(ScriptRunnerTest, PointerMouseWheelAxesAndTheScreenReachTheInput) {
+    Run("pointer 300 400\n"
+        "mouse down 1\n"
+        "scroll 0 2\n"
+        "axis \"Mouse ScrollWheel\" 0.25\n"
+        "axis Horizontal -0.75\n"
+        "touch down 7 10 10\n"
+        "touch cancel 7\n"
+        "screen 1280 720\n");
+    auto& in = world.Service<pl::Input>();
+    EXPECT_EQ(in.mousePosition(), (pl::Vector2{300, 400}));
+    EXPECT_TRUE(in.GetMouseButton(1));
+    EXPECT_FLOAT_EQ(in.GetAxis("Horizontal"), -0.75f);
+    EXPECT_EQ(in.touchCount(), 1);
+    EXPECT_EQ(in.GetTouch(0).phase, pl::TouchPhase::Canceled);
+    EXPECT_EQ(in.screenWidth, 1280);
+    EXPECT_EQ(in.screenHeight, 720);
+}
+
+TEST_F(ScriptRunnerTest, PathsAreCheckedAgainstTheSceneBeforeTheRun) {
+    auto check = [&](const std::string& text) -> std::string {
+        pl::ScriptRunner runner(world, pl::Script::Parse(text, "test.txt", &world.types()), out);
+        try {
+            runner.CheckPaths();
+        } catch (const pl::ScriptError& e) {
+            return std::to_string(e.line()) + ": " + e.reason();
+        }
+        return "fine";
+    };
+    EXPECT_EQ(
+        check(
+            "press UI/Start\ndump object World\ncall World/Wolf Marker Befriend UI/Play 1 true x UI [0,0,0]"),
+        "fine");
+    // A copy made at run time carries a name the scene has.
+    EXPECT_EQ(check("dump object World/Wolf(Clone)\ndump object Templates/Wolf"), "fine");
+    EXPECT_EQ(
+        check("wait 1\npress UI/Stop"),
+        "2: no object at 'UI/Stop' ('UI' has no child named 'Stop') in the scene, nor anything named 'Stop' "
+        "that could be copied there");
+    EXPECT_EQ(check("call World/Wolf Marker Befriend UI/Play 1 true x Nobody [0,0,0]").substr(0, 30),
+              "1: no object at 'Nobody' in th");
+}
+
 TEST_F(ScriptRunnerTest, SeedMakesTheDrawsRepeat) {
     Run("seed 42");
     const float a = world.random().value();
