@@ -124,6 +124,7 @@ TEST_F(CombatTest, TheRabidBiteSpeedsUpToItsCapAndResets) {
 }
 
 TEST_F(CombatTest, TheSwipeIsBlockedHalfAsLongAsItsButtonCools) {
+    s.attack2CooldownSprite = &w.world.CreateObject("SwipeCooldown").AddComponent<SkillButton>();
     p.attackSpeedModifier = 1.25f;
     p.Attack2();
     EXPECT_FALSE(p.canAttack2);
@@ -131,6 +132,11 @@ TEST_F(CombatTest, TheSwipeIsBlockedHalfAsLongAsItsButtonCools) {
     EXPECT_FALSE(p.canAttack2);
     w.Advance(0.04f);
     EXPECT_TRUE(p.canAttack2);
+    EXPECT_TRUE(s.attack2CooldownSprite->isCooling);
+    w.Advance(0.75f);
+    EXPECT_TRUE(s.attack2CooldownSprite->isCooling);
+    w.Advance(0.06f);
+    EXPECT_FALSE(s.attack2CooldownSprite->isCooling) << "2 / 1.25 = 1.6 s";
 }
 
 TEST_F(CombatTest, AnAttackSpeedOfZeroDoesNotBlockTheBiteForever) {
