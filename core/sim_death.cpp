@@ -62,7 +62,7 @@ void SimDamage::PlayerKilled(bool trySwap) {
     if (s.curPlayer) s.curPlayer->PlayerKilled();
     // A headless run shows the player what the screen would.
     s.world().log().Notice("death", SpeciesName(s) + " died");
-    // TODO(dodge and pounce): HideTouchActions hides the touch actions.
+    s.HideTouchActions();
     s.HideBondPanel();
     SetShown(toggleablePlayerColliders, true);
     s.Invoke("FlashScreen", kFlashScreenDelay);
