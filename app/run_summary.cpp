@@ -58,7 +58,6 @@ std::string SummaryInWords(pl::World& world, const std::string& storePath) {
         const pl::Transform& t = player->transform();
         out += "It stands at " + Place(t.position()) + " in zone " + std::to_string(s->curZoneIndex + 1) +
                ", facing " + Compass(t.forward()) + ".\n";
-        // TODO(zones): the zone's own name once zones have names.
     }
     if (const pl::SkyClock* clock = s->myTimeController.get())
         out += "The game's clock reads " + GuiClock::ClockText(*clock) + ".\n";

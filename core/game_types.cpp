@@ -4,7 +4,9 @@
 #include "pack/faction_member_component.h"
 #include "platform/core/type_registry.h"
 #include "player/animal_sounds_script.h"
+#include "player/player_attack_detect_script.h"
 #include "player/player_controller.h"
+#include "player/pounce_slider_controller.h"
 #include "player/skill_button.h"
 #include "player/spring_menu.h"
 #include "player/touch_follow_camera.h"
@@ -44,6 +46,8 @@ void RegisterGameTypes(pl::TypeRegistry& types) {
     types.Add<UIRotateConstantly>();
     types.Add<UISliderAlpha>();
     types.Add<AnimalSoundsScript>();
+    types.Add<PounceSliderController>();
+    types.Add<PlayerAttackDetectScript>();
     // ui
     types.Add<GUIManager>();
     types.Add<HUDFollowElements>();

@@ -62,7 +62,7 @@ void SimDamage::PlayerKilled(bool trySwap) {
     if (s.curPlayer) s.curPlayer->PlayerKilled();
     // A headless run shows the player what the screen would.
     s.world().log().Notice("death", SpeciesName(s) + " died");
-    // TODO(dodge and pounce): HideTouchActions hides the touch actions.
+    s.HideTouchActions();
     s.HideBondPanel();
     SetShown(toggleablePlayerColliders, true);
     s.Invoke("FlashScreen", kFlashScreenDelay);
@@ -139,6 +139,6 @@ void SimDamage::PlaceLivingMembers() {
 }
 
 void SimDamage::EndBossFight() {
-    // TODO(zones and audio): SoftStopAudio fades the boss fight track (source 2) out over 1 s.
+    // TODO(boss fights): SoftStopAudio fades bossFightAudioSources[2], the fight track, out over 1 s.
     SetShown(bossUIPanel, false);
 }

@@ -2,6 +2,7 @@
 
 #include "core/sim_manager.h"
 #include "platform/core/world.h"
+#include "player/player_controller.h"
 
 void SimMissions::KilledEnemy(int experienceToGain, pl::GameObject* killed, const std::string& enemyName,
                               int enemyIndex, const std::string& enemyType, int collectableMatIndex) {
@@ -12,9 +13,9 @@ void SimMissions::KilledEnemy(int experienceToGain, pl::GameObject* killed, cons
     s.RemoveLiveAnimal(killed);
     s.GainTreat(s.world().random().Range(0, SimGameState::kTreatKindCount));
     // TODO(pack commands): StopPackAttack(), the pack stops fighting.
-    // TODO(combat): curPlayer->UnlockFromEnemy(killed, false).
+    if (s.curPlayer) s.curPlayer->UnlockFromEnemy(killed, false);
     if (enemyIndex == s.curAnimalIndex) s.HideBondPanel();
-    // TODO(dodge and pounce): the touch actions are hidden.
+    s.HideTouchActions();
     // TODO(building materials): CollectMaterial(collectableMatIndex, 1).
     (void)collectableMatIndex;
     s.CountAnimalKilled();

@@ -37,8 +37,9 @@
 #include "player/skill_button.h"
 #include "player/ui_joystick.h"
 
-class TouchFollowCamera;  // the third-person follow camera
-class WebManager;         // the web line of web-spinning species
+class EnemyAggressiveScript;  // a wild animal's combat
+class TouchFollowCamera;      // the third-person follow camera
+class WebManager;             // the web line of web-spinning species
 
 class PlayerController : public pl::Component {
 public:
@@ -316,10 +317,52 @@ public:
     void LeveledUp();
     void ShutOffLevelUpParticles();
 
-    // ===== combat (player_controller_combat.cpp) =====
+    // ===== combat (player_controller_combat.cpp: attacks and hits; player_controller_lock_on.cpp:
+    // the lock-on; player_controller_pounce.cpp: pounce, ride and the dodge) =====
+    // The attack button: a bite through the mouth trigger.
+    void Attack();
+    // The swipe button.
+    void Attack2();
+    void CanAttack() { canAttack = true; }
+    void CanAttack2();
+    void ResetRabidAttack() { rabidAttackModifier = 1; }
+    void DisableMouthCollider();
+    void DisableSwipeCollider();
+    // The mouth trigger touched a wild animal.
+    void BiteEnemy(EnemyAggressiveScript* enemy);
+    void SwipeEnemy(EnemyAggressiveScript* enemy);
+    void NovaBlastHit(EnemyAggressiveScript* enemy);
+    // The roar sphere touched a wild animal.
+    void StunEnemy(EnemyAggressiveScript* enemy);
     // The one entry of damage to the player's animal. Dodging is decided before the call, so
     // isDodgeable changes nothing here.
     void HurtPlayer(int dmgAmount, bool isDodgeable);
+    // A hit for a share p (0..1) of the maximum health.
+    void HitForHealthPercentage(float p);
+    // A charging animal's hit: the camera pans to cameraPanSpot in slow motion for 0.03 s.
+    void GetSlowMotionAttacked();
+    void EndSlowMotionAttacked();
+
+    void LockOnToEnemy(pl::GameObject* enemy);
+    // The lock holds unless killedEnemy is the target or forceUnlock.
+    void UnlockFromEnemy(pl::GameObject* killedEnemy, bool forceUnlock);
+    void ManualUnlockFromEnemy() { UnlockFromEnemy(nullptr, true); }
+    // The target-switch button: the next animal, once a kill has released the lock.
+    void ToggleEnemy();
+
+    void BeginPounce(EnemyAggressiveScript* enemy);
+    // completion 0..1 from the tap targets; 1 or more is a perfect pounce (an instant kill).
+    void PounceFinished(float completion);
+    void DisablePounceParticles();
+    void BeginRiding(EnemyAggressiveScript* enemy);
+    void EndRiding(float damagePercent);
+    void PlayBiteAnimation();
+    void ToggleGrounder(bool) {}  // kept for the ride's calls by name; it has no effect
+    void AllowAct() { canAct = true; }
+
+    void CheckForDodge() { enemyIsAttacking = true; }
+    void DodgePeriodEnded() { enemyIsAttacking = false; }
+    void SuccessfulDodge(int maxHealth);
 
     // The methods of locomotion, detectors and hold actions, carrying, swimming and web,
     // abilities and the voice are declared here by the features that build them.
@@ -384,6 +427,8 @@ private:
     static void RegisterStats(pl::TypeBuilder<PlayerController>& t);
     static void RegisterLocomotion(pl::TypeBuilder<PlayerController>& t);
     static void RegisterCombat(pl::TypeBuilder<PlayerController>& t);
+    static void RegisterLockOn(pl::TypeBuilder<PlayerController>& t);
+    static void RegisterPounce(pl::TypeBuilder<PlayerController>& t);
     static void RegisterDeath(pl::TypeBuilder<PlayerController>& t);
     static void RegisterDetectors(pl::TypeBuilder<PlayerController>& t);
     static void RegisterCarrying(pl::TypeBuilder<PlayerController>& t);
@@ -425,5 +470,25 @@ private:
     void SetCameraYOffset(float v);
     void TweenGrounder(float to);
     pl::Tween grounderTween_;
+
+    // --- combat helpers ---
+    // Fallback bite of Attack: no rabid bonus.
+    void PlainBite();
+    void OpenMouth();
+    // The bite's damage and flags from the stats; withTrackingAndPoison off for a boss.
+    struct Bite {
+        int damage = 0;
+        bool isCrit = false;
+        bool poisons = false;
+    };
+    Bite RollBite(bool withTrackingAndPoison);
+    // A heal shown above the player as "+N" in green.
+    void HealShown(int amount);
+    // Skill tree 3's heal on a dealt bite or a dodge: 5 % of `base` (levels 8..; 1.2 x from 9).
+    void SkillTree3Heal(int base, int fromLevel);
+    void LifeStealHeal(int damage);
+    void ReportHit(EnemyAggressiveScript& enemy);
+    // Back from a pounce or a charge's slow motion: the look-at off, the field of view to `fov`.
+    void RestoreCameraAfterSlowMotion(float fov, float seconds);
     float grounderTweenTarget_ = 0;
 };

@@ -17,6 +17,8 @@ void SetAnimatorBools(pl::Animator* animator, std::initializer_list<std::pair<co
 
 void PlayerController::PlayerKilled() {
     if (!isAlive) return;
+    // Cancelling every call would leave a charge's slow motion on for good.
+    if (IsInvoking("EndSlowMotionAttacked")) EndSlowMotionAttacked();
     CancelInvoke();
     StopRunning();
     isAlive = false;
@@ -42,7 +44,7 @@ void PlayerController::ResetState() {
     rabidAttackModifier = 1;
     if (curAnimalIndex != kUngroundedSpecies) isGrounded = true;
     // TODO(carrying and hazards): ReleasePrey drops what the body carried.
-    // TODO(combat): UnlockFromEnemy(none, forced) releases a lock-on.
+    UnlockFromEnemy(nullptr, true);
     // TODO(skills and abilities): stealth and rage end, the non-rage modifiers restored.
     CalculateRunSpeed();
     if (bodyCollider) bodyCollider->SetEnabled(true);

@@ -102,8 +102,9 @@ void PlayerController::ReadStick(float dt) {
     curAngle = pl::Mathf::LerpAngle(curAngle, -ConvertTo360(stick.x, stick.y), kAngleSmoothing);
     InterruptIdles();
     if (!isDragging && !isSwimming) ShowRunButton();
-    // TODO(dodge and pounce): while enemyIsAttacking, a DodgeFlickDirection() of 0 or more goes to
-    // SimManager::PlayerReacted.
+    if (enemyIsAttacking)
+        if (const int flick = DodgeFlickDirection(); flick >= 0)
+            if (SimManager* sim = SimManager::instance.get()) sim->PlayerReacted(flick);
 }
 
 void PlayerController::EaseTempForce(float dt) {

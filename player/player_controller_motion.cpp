@@ -70,7 +70,7 @@ void PlayerController::StepLockedOn() {
     if (pl::Vector3::Distance(myTransform->position(), curTarget->position()) < kLockOnCloseDistance)
         f = Clamp(f, -5.0f, 0.0f);
     myRigidbody->SetVelocity(modelHolder->TransformDirection({rotateAmount * kLockOnTurnSpeed, y, f}));
-    // TODO(dodge and pounce): SimManager::SetHighlightSprite(rotateAmount, forceAmount).
+    if (SimManager* sim = SimManager::instance.get()) sim->SetHighlightSprite(rotateAmount, forceAmount);
 }
 
 void PlayerController::StepMoving() {
@@ -145,7 +145,7 @@ void PlayerController::Run() {
         if (isGrounded && isInWater) SetRunningSplash(true);
         if (isSwimming && startFastSwimParticle) startFastSwimParticle->Play();
         if (myAnimator->GetBool("isFighting")) myAnimator->Play("Run");
-        // TODO(combat): UnlockFromEnemy(none, forced) releases a lock-on.
+        UnlockFromEnemy(nullptr, true);
         // TODO(carrying and hazards): a carried pup's anchor (mouthTreatPosition) becomes kinematic, and
         // dragged prey is released.
         if ((!isGrounded && animal.canFly) || (isSwimming && animal.canSwimUnderwater && isPOV)) {

@@ -8,6 +8,8 @@ void PlayerController::Register(pl::TypeBuilder<PlayerController>& t) {
     RegisterStats(t);
     RegisterLocomotion(t);
     RegisterCombat(t);
+    RegisterLockOn(t);
+    RegisterPounce(t);
     RegisterDeath(t);
     RegisterDetectors(t);
     RegisterCarrying(t);

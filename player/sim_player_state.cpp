@@ -5,6 +5,5 @@
 
 void SimPlayerState::RegisterFacet(pl::TypeBuilder<SimManager>& t) {
     t.Field("curPlayer", &SimPlayerState::curPlayer);
-    t.Field("pounceMaxAmount", &SimPlayerState::pounceMaxAmount);
     t.Field("biomeDebrisParticleSystems", &SimPlayerState::biomeDebrisParticleSystems);
 }

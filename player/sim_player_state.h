@@ -1,6 +1,6 @@
 #pragma once
-// The manager's part of the player's animal: the controlled animal's controller, the pounce
-// mini-game's limit and the step-debris particles by zone and terrain texture.
+// The manager's part of the player's animal: the controlled animal's controller and the step-debris particles
+// by zone and terrain texture.
 #include <vector>
 
 #include "core/sim_facet.h"
@@ -18,8 +18,7 @@ public:
         }
     };
 
-    pl::Ref<PlayerController> curPlayer;  // the controller on the object tagged "Player"
-    int pounceMaxAmount = 3;
+    pl::Ref<PlayerController> curPlayer;                      // the controller on the object tagged "Player"
     std::vector<DebrisParticles> biomeDebrisParticleSystems;  // by zone
 
     static void RegisterFacet(pl::TypeBuilder<SimManager>& t);

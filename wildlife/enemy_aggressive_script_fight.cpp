@@ -259,8 +259,9 @@ void EnemyAggressiveScript::Attack() {
     PauseAction();
     Invoke("AllowAction", random.Range(2.0f, 3.0f) / attackSpeedModifier);
     enemyMovementState = Directions::still;
-    // TODO(dodge and pounce): SimManager::EnemyAttacked(curAttackDamage, curAttackDirection) for a player
-    // target.
+    if (myTargetType == TargetType::player)
+        if (SimManager* sim = SimManager::instance.get())
+            sim->EnemyAttacked(curAttackDamage, curAttackDirection);
 }
 
 void EnemyAggressiveScript::PauseAction() {

@@ -88,6 +88,16 @@ protected:
             args.insert(args.begin(), {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"});
         return RunWithTimeLimit(std::move(args), dir.File("stderr"));
     }
+    // The normal user must reach the game and its assets: a checkout in root's home is out of its
+    // reach, and there the case cannot be played.
+    bool UserReachesTheGame() {
+        if (geteuid() != 0) return true;
+        const std::string assets = std::string(PACKLIFE_ASSETS_DIR) + "/resources.json";
+        return RunWithTimeLimit({"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups", "test", "-r",
+                                 assets, "-a", "-x", PACKLIFE_BINARY},
+                                dir.File("stderr"))
+                   .status == 0;
+    }
     bool HasWindow() {
         return Packlife({"play", "--scene", dir.File("none.json"), "--store", dir.File("w.db")})
                    .err.find("built without a window") == std::string::npos;
@@ -178,6 +188,8 @@ TEST_F(HostileInputCommandTest, BadFilesAreRefusedWithTheirPlaceAndReason) {
 }
 
 TEST_F(HostileInputCommandTest, AnUnwritableSaveIsReportedAsSuch) {
+    if (!UserReachesTheGame())
+        GTEST_SKIP() << "a normal user cannot read the game's files here (a checkout in root's home?)";
     // A folder the normal user may enter and write, with a save in it made by a first run.
     const std::string folder = dir.File("saves");
     std::filesystem::create_directory(folder);
