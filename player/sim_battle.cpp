@@ -290,13 +290,13 @@ HUDFollowElements* SimBattle::GetBossHUDPanel() {
 // --- voice cooldowns ---
 
 void SimBattle::Roar(float coolTime) {
-    // TODO(wild-animal pools): MakeAllEnemiesReact, every wild animal reacts.
+    sim().MakeAllEnemiesReact();
     if (roarCooldownSprite) roarCooldownSprite->Fire(coolTime);
     // TODO(pack commands): PackHowl, the pack howls.
 }
 
 void SimBattle::Growl(float coolTime) {
-    // TODO(wild-animal pools): MakeAllEnemiesReact, every wild animal reacts.
+    sim().MakeAllEnemiesReact();
     if (growlCooldownSprite) growlCooldownSprite->Fire(coolTime);
 }
 

@@ -66,6 +66,20 @@ TEST(TargetsTest, TheToggleSwitchesBetweenTheHuntersNearThePlayer) {
     EXPECT_EQ(s.curToggleIndex, 0);
 }
 
+TEST(TargetsTest, TheToggleButtonLocksOnTheNextHunterOnceAKillReleasedTheLock) {
+    TargetWorld w;
+    const Group wolves = w.WolvesAt({{3, 0, 0}, {0, 0, 6}});
+    for (const auto& wolf : wolves) TargetWorld::Hunt(wolf);
+    PlayerController& p = w.player();
+    p.LockOnToEnemy(wolves[0].get());
+    p.ToggleEnemy();  // a lock-on holds: it stays
+    EXPECT_EQ(p.curTarget.get(), &wolves[0]->transform());
+    p.lockedOnEnemy = false;  // as a kill leaves it, the dead one still named
+    p.ToggleEnemy();
+    EXPECT_TRUE(p.lockedOnEnemy);
+    EXPECT_EQ(p.curTarget.get(), &wolves[1]->transform());
+}
+
 TEST(TargetsTest, TheClosestEnemyMustBeUnder200Metres) {
     TargetWorld w;
     SimManager& s = w.sim();
@@ -97,7 +111,7 @@ TEST(TargetsTest, NoiseRousesTheLandAnimalsWithin20MetresOnceStartUpIsDone) {
     EXPECT_FALSE(TargetWorld::Hunting(wolves[0]));
 
     s.spawningComplete = true;
-    s.MakeAllEnemiesReact();
+    s.Roar(1);  // the roar button
     EXPECT_TRUE(TargetWorld::Hunting(wolves[0]));
     EXPECT_FALSE(TargetWorld::Hunting(wolves[1]));
     EXPECT_FALSE(trout.myAgressiveBehavior->enabled());
