@@ -9,6 +9,7 @@
 #include "player/pounce_slider_controller.h"
 #include "ui/hud_follow_elements.h"
 #include "wildlife/enemy_behavior_controller.h"
+#include "world/audio_manager.h"
 
 namespace {
 constexpr float kAttackResetSeconds = 1;
@@ -194,7 +195,7 @@ void SimBattle::PounceFinished() {
     else
         NormalTime();
     if (pounceDamageTotal > kPerfectPounce) PerfectPounce();
-    // TODO(zones and audio): the ambient audio returns to its normal pitch.
+    if (AudioManager* audio = s.myAudioManager.get()) audio->NormalTime();
 }
 
 void SimBattle::PerfectPounce() {
@@ -222,14 +223,14 @@ void SimBattle::SlowTime() {
     pl::Time& time = sim().world().time();
     time.timeScale = kSlowTimeScale;
     time.fixedDeltaTime = kSlowFixedStep;
-    // TODO(zones and audio): AudioManager::SlowTime slows the ambient audio.
+    if (AudioManager* audio = sim().myAudioManager.get()) audio->SlowTime();
 }
 
 void SimBattle::NormalTime() {
     pl::Time& time = sim().world().time();
     time.timeScale = 1;
     time.fixedDeltaTime = kNormalFixedStep;
-    // TODO(zones and audio): AudioManager::NormalTime.
+    if (AudioManager* audio = sim().myAudioManager.get()) audio->NormalTime();
 }
 
 // --- hit report ---
