@@ -2,7 +2,8 @@
 // stick held at its radius and turned slowly, so the animal walks circles on the flat ground round
 // the spawn point with the follow camera behind it. Walking and running; and walking with every
 // hand-placed wild animal listening, its alert meter running on a floating panel; and walking with
-// 20 grey wolves hunting the player, against none.
+// 20 grey wolves hunting the player, against none; and walking among 15 to 120 wild animals taken
+// from the pools (caps raised), to show what each animal out costs.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -109,6 +110,34 @@ void BM_DefaultWorldFrameHuntingWolves(benchmark::State& state) {
     state.counters["hunting"] = hunting;
 }
 BENCHMARK(BM_DefaultWorldFrameHuntingWolves)->Arg(0)->Arg(20)->Unit(benchmark::kMicrosecond);
+
+// Animals of the three forest species taken from their pools one at a time, as spider spawns, and
+// set on a ring 20 to 50 m round the player, where they stand, perceive and look about.
+void BM_DefaultWorldFramePooledAnimals(benchmark::State& state) {
+    DefaultWorld w(false);
+    SimManager& sim = *SimManager::instance;
+    for (auto& d : sim.forestAnimalList) d.amountToPool = 1000;
+    const int animals = int(state.range(0));
+    const pl::Vector3 at = w.player->transform().position();
+    for (int i = 0; i < animals; ++i) {
+        const SimWildlife::Group one = sim.GetDinosaurs({i % 3}, false, true);
+        if (one.empty()) {
+            state.SkipWithError("a pool gave nothing");
+            return;
+        }
+        const float a = float(i) * 2.399963f;  // the golden angle spreads them evenly
+        const float r = 20 + 30 * float(i % 7) / 6;
+        one[0]->transform().SetPosition(at + pl::Vector3{r * std::sin(a), 0.05f, r * std::cos(a)});
+    }
+    for (auto _ : state) w.Frame();
+    state.counters["animals"] = double(sim.allEnemiesList.size());
+}
+BENCHMARK(BM_DefaultWorldFramePooledAnimals)
+    ->Arg(15)
+    ->Arg(30)
+    ->Arg(60)
+    ->Arg(120)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -17,12 +17,15 @@
 #include "ui/gui_manager.h"
 #include "ui/hud_follow_elements.h"
 #include "wildlife/alert_ui_controller.h"
+#include "wildlife/constant_enemy_spawner.h"
 #include "wildlife/enemy_aggressive_script.h"
 #include "wildlife/enemy_behavior_controller.h"
 #include "wildlife/enemy_bond_script.h"
 #include "wildlife/enemy_evasive_behavior.h"
 #include "wildlife/enemy_idle_behavior.h"
+#include "wildlife/enemy_race_script.h"
 #include "wildlife/perimeter_detection_script.h"
+#include "wildlife/proximity_enemy_spawner.h"
 #include "world/audio_manager.h"
 #include "world/darken_at_night.h"
 #include "world/fog_controller.h"
@@ -56,6 +59,9 @@ void RegisterGameTypes(pl::TypeRegistry& types) {
     types.Add<EnemyBondScript>();
     types.Add<AlertUIController>();
     types.Add<PerimeterDetectionScript>();
+    types.Add<EnemyRaceScript>();
+    types.Add<ProximityEnemySpawner>();
+    types.Add<ConstantEnemySpawner>();
     // world
     types.Add<SetZoneIndex>();
     types.Add<AudioManager>();

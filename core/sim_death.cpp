@@ -104,7 +104,7 @@ void SimDamage::ResetGame() {
     s.RefillMetersAfterRespawn();
     s.UpdateStatsPanel();
     PlaceLivingMembers();
-    // TODO(wild-animal pools): ResetDinosaurs returns the wild animals to their pools.
+    s.ResetDinosaurs();  // every hunt is called off
     SetShown(bossUIPanel, false);
     for (const auto& panel : bossFightHiddenPanels) SetShown(panel, true);
     SetShown(allGUIObjects, true);

@@ -50,8 +50,8 @@ void SimSurvival::EatFish(pl::Vector3 fishPos) {
     EatFood(0.5f, FoodExperience(sim(), 50));
 }
 
-void SimSurvival::EatEnemy(pl::GameObject* /*enemyObject*/, bool /*removeEnemy*/) {
-    // TODO(wild-animal pools): with removeEnemy, ReturnDinosaur(enemyObject) returns the carcass.
+void SimSurvival::EatEnemy(pl::GameObject* enemyObject, bool removeEnemy) {
+    if (removeEnemy) sim().ReturnDinosaur(enemyObject);
     EatFood(1.5f, FoodExperience(sim(), 150));
 }
 

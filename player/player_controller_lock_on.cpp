@@ -57,8 +57,11 @@ void PlayerController::UnlockFromEnemy(pl::GameObject* killedEnemy, bool forceUn
 }
 
 void PlayerController::ToggleEnemy() {
-    // TODO(wild-animal pools): SimManager::GetToggleEnemy(curTarget) names the next animal, and
-    // LockOnToEnemy(it) takes it once a kill has released the lock.
+    SimManager* sim = SimManager::instance.get();
+    if (!sim) return;
+    // Takes effect once a kill has released the lock: a held lock-on stays where it is.
+    if (pl::GameObject* next = sim->GetToggleEnemy(curTarget ? &curTarget->gameObject() : nullptr))
+        LockOnToEnemy(next);
 }
 
 void PlayerController::RegisterLockOn(pl::TypeBuilder<PlayerController>& t) {

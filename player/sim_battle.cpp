@@ -291,13 +291,13 @@ HUDFollowElements* SimBattle::GetBossHUDPanel() {
 // --- voice cooldowns ---
 
 void SimBattle::Roar(float coolTime) {
-    // TODO(wild-animal pools): MakeAllEnemiesReact, every wild animal reacts.
+    sim().MakeAllEnemiesReact();
     if (roarCooldownSprite) roarCooldownSprite->Fire(coolTime);
     // TODO(pack commands): PackHowl, the pack howls.
 }
 
 void SimBattle::Growl(float coolTime) {
-    // TODO(wild-animal pools): MakeAllEnemiesReact, every wild animal reacts.
+    sim().MakeAllEnemiesReact();
     if (growlCooldownSprite) growlCooldownSprite->Fire(coolTime);
 }
 
@@ -319,6 +319,11 @@ pl::Transform* SimBattle::GetClosestPackMember(const pl::Vector3& position) {
     return best;
 }
 
+void SimBattle::LoseTarget() {
+    curTarget = nullptr;
+    // TODO(pack commands): StopPackAttack() calls the following members back from their fights.
+}
+
 void SimBattle::RegisterFacet(pl::TypeBuilder<SimManager>& t) {
     t.Field("battlePanel", &SimBattle::battlePanel);
     t.Field("battleSprites", &SimBattle::battleSprites);
@@ -338,6 +343,7 @@ void SimBattle::RegisterFacet(pl::TypeBuilder<SimManager>& t) {
     t.Field("slashBloodEffect", &SimBattle::slashBloodEffect);
     t.Field("slashAudio", &SimBattle::slashAudio);
     t.Field("curTarget", &SimBattle::curTarget);
+    t.Method("LoseTarget", &SimBattle::LoseTarget);
     t.Field("roarCooldownSprite", &SimBattle::roarCooldownSprite);
     t.Field("growlCooldownSprite", &SimBattle::growlCooldownSprite);
     t.Method("ResetBattleSprites", &SimBattle::ResetBattleSprites);

@@ -102,6 +102,8 @@ public:
     // The player, or the nearest following, living family member of level 5 or more that is
     // strictly nearer to `position`. None only when there is no player.
     pl::Transform* GetClosestPackMember(const pl::Vector3& position);
+    // The fight is over: no current target, and the pack stops attacking.
+    void LoseTarget();
 
     static void RegisterFacet(pl::TypeBuilder<SimManager>& t);
 

@@ -145,6 +145,8 @@ public:
     void Killed(bool killedByPlayer);
     // Burnt to nothing by flame breath: killed and parked at once.
     void Vaporize();
+    // The player's fight with it is over.
+    void LoseTarget();
 
     // ===== the carcass, the HUD panel and accessors (enemy_aggressive_script_carcass.cpp) =====
     // One bite of the carcass eaten.

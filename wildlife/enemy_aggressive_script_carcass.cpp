@@ -61,7 +61,7 @@ void EnemyAggressiveScript::DelayedDissapear() {
 
 void EnemyAggressiveScript::ReturnToPool() {
     if (!dead) return;  // a stale call never parks a living animal
-    // TODO(wild-animal pools): SimManager::ReturnDinosaur(this object) parks it.
+    if (SimManager* sim = SimManager::instance.get()) sim->ReturnDinosaur(&gameObject());
 }
 
 void EnemyAggressiveScript::GetHealthPanel() {

@@ -22,6 +22,7 @@ constexpr float kFleeingHitHealthShare = 0.1f;
 constexpr float kNumberSeconds = 0.5f;
 constexpr float kPoisonTickSeconds = 0.4f;
 constexpr float kPoisonSeconds = 4;
+constexpr float kLoseTargetSeconds = 0.2f;  // the kill report first
 constexpr int kBleedMin = 1;
 constexpr int kBleedMax = 200;
 constexpr float kCarcassSeconds = 45;
@@ -170,10 +171,14 @@ void EnemyAggressiveScript::Killed(bool killedByPlayer) {
         sim->KilledEnemy(myExperience, &gameObject(), enemyName, c ? c->enemyIndex : 0,
                          EnemyTypeName(c ? c->myEnemyType : EnemyBehaviorController::EnemyType::forestAnimal),
                          c ? c->collectableMaterialIndex : 0);
-        // TODO(wild-animal pools): "LoseTarget" in 0.2 s, SimManager::LoseTarget().
+        Invoke("LoseTarget", kLoseTargetSeconds);
     }
     if (sim && sim->isBloodOn)
         sim->PlayDeathParticleEffect(transform().position() + pl::Vector3{0, kDeathEffectRise, 0});
+}
+
+void EnemyAggressiveScript::LoseTarget() {
+    if (SimManager* sim = SimManager::instance.get()) sim->LoseTarget();
 }
 
 void EnemyAggressiveScript::Vaporize() {
@@ -188,7 +193,7 @@ void EnemyAggressiveScript::Vaporize() {
             myFollowElements->damageLabel->Add(std::to_string(health), pl::Color::yellow(), kNumberSeconds);
         if (myFollowElements->healthSlider) myFollowElements->healthSlider->SetValue(0);
     }
-    // TODO(wild-animal pools): SimManager::LoseTarget().
+    LoseTarget();
     LoseHealthPanel();
     ReturnToPool();
 }
@@ -197,4 +202,5 @@ void EnemyAggressiveScript::RegisterDamage(pl::TypeBuilder<EnemyAggressiveScript
     t.Method("DamagedByPoison", &EnemyAggressiveScript::DamagedByPoison);
     t.Method("EndPoison", &EnemyAggressiveScript::EndPoison);
     t.Method("Vaporize", &EnemyAggressiveScript::Vaporize);
+    t.Method("LoseTarget", &EnemyAggressiveScript::LoseTarget);
 }

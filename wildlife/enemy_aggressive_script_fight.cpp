@@ -150,7 +150,7 @@ void EnemyAggressiveScript::ReturnToIdle() {
     lockedOn = false;
     CancelInvoke();
     poisonEnds_.clear();
-    // TODO(wild-animal pools): SimManager::LoseTarget() drops the animal from the target list.
+    if (SimManager* sim = SimManager::instance.get()) sim->LoseTarget();
     firstApproach = true;
     if (myBehaviorController && myBehaviorController->myIdleBehavior)
         myBehaviorController->myIdleBehavior->SetEnabled(true);

@@ -10,6 +10,8 @@
 #include "wildlife/enemy_aggressive_script.h"
 #include "wildlife/enemy_evasive_behavior.h"
 #include "wildlife/enemy_idle_behavior.h"
+#include "wildlife/enemy_race_script.h"
+#include "wildlife/proximity_enemy_spawner.h"
 
 namespace {
 // A wounded animal flees this much faster or slower than a fresh one.
@@ -194,6 +196,7 @@ void EnemyBehaviorController::Register(pl::TypeBuilder<EnemyBehaviorController>&
     t.Field("animationBody", &EnemyBehaviorController::animationBody);
     t.Field("myPackDinos", &EnemyBehaviorController::myPackDinos);
     t.Field("initSpawnPos", &EnemyBehaviorController::initSpawnPos);
+    t.Field("mySpawner", &EnemyBehaviorController::mySpawner);
     t.Field("myRagdollJoints", &EnemyBehaviorController::myRagdollJoints);
     t.Field("initialRagdollAmounts", &EnemyBehaviorController::initialRagdollAmounts);
     t.Field("isBonding", &EnemyBehaviorController::isBonding);
@@ -205,7 +208,7 @@ void EnemyBehaviorController::Register(pl::TypeBuilder<EnemyBehaviorController>&
     t.Field("curTreat", &EnemyBehaviorController::curTreat);
     t.Field("dirtyMaterial", &EnemyBehaviorController::dirtyMaterial);
     t.Field("myCameraSpot", &EnemyBehaviorController::myCameraSpot);
-    // TODO(wild-animal bond hooks): t.Field("newRaceSript", ...) once EnemyRaceScript exists.
+    t.Field("newRaceSript", &EnemyBehaviorController::newRaceSript);
     t.Field("myCarrier", &EnemyBehaviorController::myCarrier);
     t.Field("isGrounded", &EnemyBehaviorController::isGrounded);
     t.Field("rayLength", &EnemyBehaviorController::rayLength);
@@ -224,4 +227,5 @@ void EnemyBehaviorController::Register(pl::TypeBuilder<EnemyBehaviorController>&
     t.Method("TurnOffAllBehaviors", &EnemyBehaviorController::TurnOffAllBehaviors);
     RegisterLooks(t);
     RegisterAlert(t);
+    RegisterBond(t);
 }

@@ -9,8 +9,9 @@
 // The fields of every feature are declared here whole. The methods live in one file per feature:
 // enemy_behavior_controller.cpp (set-up, ragdoll, behaviour switches and queries),
 // enemy_behavior_controller_looks.cpp (looks and body-part sizes) and
-// enemy_behavior_controller_alert.cpp (perception and the alert meter); the body placement, bonding
-// poses, races and prey hooks add theirs.
+// enemy_behavior_controller_alert.cpp (perception and the alert meter),
+// enemy_behavior_controller_bond.cpp (bond poses, missions, races and prey hooks); the body
+// placement adds its own.
 #include <array>
 #include <string>
 #include <vector>
@@ -40,6 +41,7 @@ class EnemyRaceScript;  // runs the animal along a race track
 class FishScript;       // a fish's swimming
 class HUDFollowElements;
 class PlayerController;
+class ProximityEnemySpawner;
 
 namespace pl {
 class Collider;
@@ -101,6 +103,9 @@ public:
     // --- group and spawn ---
     std::vector<pl::Ref<pl::GameObject>> myPackDinos;  // the group spawned together, this one included
     pl::Vector3 initSpawnPos;
+    // The spawner whose group it is; none once it went back to its pool or was left in a den, so
+    // that the spawner never parks it again nor an animal of another group.
+    pl::Ref<ProximityEnemySpawner> mySpawner;
 
     // --- alert ---
     float maxAlertDistance = 15;                  // metres
@@ -178,11 +183,52 @@ public:
     // How much one check adds to the meter for a player `distance` away moving at `playerSpeed`.
     float AlertChange(float playerSpeed, float distance) const;
 
+    // ===== bond poses, missions, races and prey (enemy_behavior_controller_bond.cpp) =====
+    static constexpr float kCleanCutoffStart = 0.4f;  // the dirt shown when cleaning starts
+    void LookAtPlayer();
+    void Sit();
+    void EndSitting();
+    void Roar();
+    void PauseBehaviors();
+    // The bond was refused: the animal goes for the player's side.
+    void BondingCancelled();
+    void ResetAlertLevels();
+    void BeginChallenge();
+    void EndChallenge();
+    void PrepareRoarChallenge();
+    void RoarChallengeFinished();
+    void SetupRace(const std::vector<pl::Ref<pl::Transform>>& raceWaypoints);
+    void BeginRace();
+    void FinishedRacing(bool isFromPlayer);
+    // An animal without a race component has nothing left to run.
+    bool GetFinishStatus() const;
+    void StartFeeding();
+    void FollowTreat(pl::GameObject* treat);
+    // Walks up to the treat and eats it (never during a race); destroyTreat has no effect.
+    void EatTreat(pl::GameObject* treat, bool destroyTreat);
+    void EatTheTreat();
+    void DestroyTreat();
+    void StartCleaning();
+    // cleanAmount is the cleaning progress, 0 to 3.
+    void SetNewCleanLevel(float cleanAmount);
+    void CleaningEnded();
+    // The close-up camera aims at the middle of the body.
+    pl::Transform* GetMiddleBodyBone() const { return animationBody.get(); }
+    pl::Transform* ReturnMateCameraSpot() const { return myCameraSpot.get(); }
+    HUDFollowElements* GetMyFollowPanel() const;
+    // The point x metres from A toward B (A itself when they coincide).
+    static pl::Vector3 LerpByDistance(const pl::Vector3& a, const pl::Vector3& b, float x);
+    // Picked up as prey: returns the body the carrier holds.
+    pl::Transform* Grabbed(pl::GameObject* newCarrier);
+    void Released();
+
     static void Register(pl::TypeBuilder<EnemyBehaviorController>& t);
 
 private:
     static void RegisterLooks(pl::TypeBuilder<EnemyBehaviorController>& t);
     static void RegisterAlert(pl::TypeBuilder<EnemyBehaviorController>& t);
+    static void RegisterBond(pl::TypeBuilder<EnemyBehaviorController>& t);
+    void HideFollowPanel();
 
     void RollLooks();
     void RollGender();

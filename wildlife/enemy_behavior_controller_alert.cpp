@@ -117,7 +117,7 @@ void EnemyBehaviorController::ReleasePanel() {
 void EnemyBehaviorController::SetAnimalAlarmed(bool isA) {
     (void)isA;  // callers pass true; the animal is alarmed either way
     // TODO(wandering and fleeing): myIdleBehavior->Alarmed(playerTransform), the stop and stare.
-    // TODO(wild-animal bond hooks): LookAtPlayer().
+    LookAtPlayer();
     if (myAnimator) myAnimator->SetTrigger("alert");
     if (GUIManager* gui = GUIManager::instance.get())
         gui->ShowTooltipOnce(SaveKey::Global(stems::kToolTipSetAnimalAlarmed), kAlarmedTitle, kAlarmedText);

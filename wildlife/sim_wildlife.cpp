@@ -23,4 +23,6 @@ void SimWildlife::RegisterFacet(pl::TypeBuilder<SimManager>& t) {
     t.Field("iceSpikeObjects", &SimWildlife::iceSpikeObjects);
     t.Field("tempEnemyInteractName", &SimWildlife::tempEnemyInteractName);
     t.Field("enemyBloodParticleSystem", &SimWildlife::enemyBloodParticleSystem);
+    RegisterPools(t);
+    RegisterTargets(t);
 }

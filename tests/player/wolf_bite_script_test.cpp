@@ -11,6 +11,7 @@
 #include "player/player_controller.h"
 #include "tests/core/sim_test_world.h"
 #include "ui/hud_follow_elements.h"
+#include "wildlife/enemy_aggressive_script.h"
 
 namespace {
 
@@ -36,7 +37,10 @@ TEST(WolfBiteScriptTest, TheAttackButtonLocksOnAndBitesTheWolfToDeath) {
     EXPECT_LT(dumps[1].get<int>(), 9) << "and hurts";
     EXPECT_EQ(dumps[2], true) << "the wolf is dead";
     EXPECT_EQ(dumps[3], false) << "its death releases the lock";
-    EXPECT_EQ(dumps[4].at("000WolfExperience"), 150);
+    // The pool gave the wolf a level near the player's, and its experience with it.
+    const pl::GameObject* wolf = w.world.Find("GreyWolf0");
+    ASSERT_TRUE(wolf);
+    EXPECT_EQ(dumps[4].at("000WolfExperience"), wolf->GetComponent<EnemyAggressiveScript>()->myExperience);
     EXPECT_EQ(dumps[4].at("00AnimalsKilled"), 1);
     // Each of the five bites showed its number on the wolf's panel.
     auto* panel = w.world.Find("UI/FollowPanels/Panel0")->GetComponent<HUDFollowElements>();

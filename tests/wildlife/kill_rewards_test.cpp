@@ -13,7 +13,7 @@ class DefaultWorld : public simtest::SimWorld {
 public:
     DefaultWorld() : SimWorld(std::string(PACKLIFE_ASSETS_DIR) + "/scenes/world.json") { StartAndSettle(); }
     PlayerController& player() { return Get<PlayerController>("Player"); }
-    EnemyAggressiveScript& wolf() { return Get<EnemyAggressiveScript>("Wildlife/GreyWolf0"); }
+    EnemyAggressiveScript& wolf() { return Get<EnemyAggressiveScript>("GreyWolf0"); }
 };
 
 TEST(KillRewardsTest, AKillByThePlayersSidePaysExperienceATreatTheCountAndTrust) {
@@ -22,9 +22,10 @@ TEST(KillRewardsTest, AKillByThePlayersSidePaysExperienceATreatTheCountAndTrust)
     const int experience = s.curExperience;
     const size_t deeds = s.playerFactionMember->member().shortTermMemory().size();
     EnemyAggressiveScript& wolf = w.wolf();
+    const int reward = wolf.myExperience;  // scaled to the level the pool gave it
     ASSERT_TRUE(wolf.Bitten(1000, false, false, false, false, false, false, false, false, false, nullptr));
     EXPECT_TRUE(wolf.dead);
-    EXPECT_EQ(s.curExperience, experience + 150);
+    EXPECT_EQ(s.curExperience, experience + reward);
     EXPECT_EQ(w.store().GetInt("00AnimalsKilled"), 1);
     int kinds = 0;
     for (int t = 0; t < 3; ++t) {

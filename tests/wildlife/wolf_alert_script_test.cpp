@@ -7,8 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/script/script_runner.h"
-#include "tests/core/sim_test_world.h"
+#include "tests/wildlife/default_world_script.h"
 
 namespace {
 
@@ -19,22 +18,13 @@ const pl::Json* Component(const pl::Json& object, const std::string& type) {
 }
 
 TEST(WolfAlertScriptTest, WalkingUpToTheWolfAlarmsItThenRousesIt) {
-    simtest::SimWorld w(std::string(PACKLIFE_ASSETS_DIR) + "/scenes/world.json");
-    w.world.Service<pl::SceneCatalog>().Load(0);
-    std::ostringstream out;
-    pl::ScriptRunner runner(
-        w.world,
-        pl::Script::ReadFile(std::string(PACKLIFE_FIXTURES_DIR) + "/../scripts/wolf_alert.txt",
-                             &w.world.types()),
-        out);
-    runner.RunToEnd();
-    for (const pl::LogEntry& e : w.world.log().entries())
-        EXPECT_TRUE(e.kind != pl::LogEntry::Kind::Warning && e.kind != pl::LogEntry::Kind::Error) << e.text;
+    wildtest::ScriptedWorld w;
+    const std::string printed = w.Play("wolf_alert.txt");
 
     std::vector<float> levels;
     std::string tip;
     pl::Json wolf;
-    std::istringstream lines(out.str());
+    std::istringstream lines(printed);
     for (std::string line; std::getline(lines, line);) {
         if (line.empty() || line[0] == '[') continue;
         const pl::Json j = pl::Json::parse(line);
@@ -45,19 +35,19 @@ TEST(WolfAlertScriptTest, WalkingUpToTheWolfAlarmsItThenRousesIt) {
         else
             wolf = j;
     }
-    ASSERT_EQ(levels.size(), 12u) << out.str();
+    ASSERT_EQ(levels.size(), 12u) << printed;
     // The meter passes half, and later full.
     size_t alarmed = levels.size(), roused = levels.size();
     for (size_t i = 0; i < levels.size(); ++i) {
         if (alarmed == levels.size() && levels[i] > 0.5f && levels[i] <= 1) alarmed = i;
         if (roused == levels.size() && levels[i] > 1) roused = i;
     }
-    EXPECT_LT(alarmed, levels.size()) << out.str();
-    EXPECT_LT(roused, levels.size()) << out.str();
+    EXPECT_LT(alarmed, levels.size()) << printed;
+    EXPECT_LT(roused, levels.size()) << printed;
     EXPECT_LT(alarmed, roused);
     EXPECT_EQ(tip, "Animal Alerted!");
 
-    ASSERT_TRUE(wolf.is_object()) << out.str();
+    ASSERT_TRUE(wolf.is_object()) << printed;
     EXPECT_EQ(wolf.at("name"), "GreyWolf0");
     const pl::Json* hunting = Component(wolf, "EnemyAggressiveScript");
     const pl::Json* idle = Component(wolf, "EnemyIdleBehavior");

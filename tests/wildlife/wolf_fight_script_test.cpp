@@ -1,7 +1,7 @@
 // The default world played from a script as `packlife run --script` plays it: the player walks up to
 // the lone grey wolf until it hunts; with 1 health left, its next bite meets the player's spiky fur
 // and kills it. The kill pays, the panel shows the carcass, and once the player has walked away the
-// carcass sinks 2 m.
+// carcass sinks and is parked in its pool.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -9,9 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/script/script_runner.h"
 #include "player/player_controller.h"
-#include "tests/core/sim_test_world.h"
+#include "tests/wildlife/default_world_script.h"
 
 namespace {
 
@@ -27,26 +26,17 @@ const pl::Json& Child(const pl::Json& object, const std::string& name) {
     throw std::runtime_error("no child " + name);
 }
 
-TEST(WolfFightScriptTest, SpikyFurKillsTheWolfItsKillPaysAndTheCarcassSinksOnceThePlayerLeaves) {
-    simtest::SimWorld w(std::string(PACKLIFE_ASSETS_DIR) + "/scenes/world.json");
-    w.world.Service<pl::SceneCatalog>().Load(0);
-    std::ostringstream out;
-    pl::ScriptRunner runner(
-        w.world,
-        pl::Script::ReadFile(std::string(PACKLIFE_FIXTURES_DIR) + "/../scripts/wolf_fight.txt",
-                             &w.world.types()),
-        out);
-    runner.RunToEnd();
-    for (const pl::LogEntry& e : w.world.log().entries())
-        EXPECT_TRUE(e.kind != pl::LogEntry::Kind::Warning && e.kind != pl::LogEntry::Kind::Error) << e.text;
+TEST(WolfFightScriptTest, SpikyFurKillsTheWolfItsKillPaysAndTheCarcassGoesBackToItsPoolOnceThePlayerLeaves) {
+    wildtest::ScriptedWorld w;
+    const std::string printed = w.Play("wolf_fight.txt");
 
     std::vector<pl::Json> dumps;
-    std::istringstream lines(out.str());
+    std::istringstream lines(printed);
     for (std::string line; std::getline(lines, line);)
         if (!line.empty() && line[0] != '[') dumps.push_back(pl::Json::parse(line));
-    ASSERT_EQ(dumps.size(), 8u) << out.str();
+    ASSERT_EQ(dumps.size(), 8u) << printed;
     const pl::Json &hunting = dumps[0], &dead = dumps[1], &store = dumps[2], &panel = dumps[3],
-                   &carcass = dumps[4], &player = dumps[5], &standing = dumps[6], &sunk = dumps[7];
+                   &carcass = dumps[4], &player = dumps[5], &standing = dumps[6], &parked = dumps[7];
 
     EXPECT_TRUE(Component(hunting, "EnemyAggressiveScript").at("enabled").get<bool>());
     EXPECT_EQ(dead, true);
@@ -63,21 +53,30 @@ TEST(WolfFightScriptTest, SpikyFurKillsTheWolfItsKillPaysAndTheCarcassSinksOnceT
     }
     EXPECT_EQ(treats, 1);
     EXPECT_EQ(kinds, 1);
-    EXPECT_EQ(store.at("000WolfExperience"), 150);
+    // The pool gave the wolf a level near the player's: its experience and bite are that level's.
+    const pl::Json& fight = Component(hunting, "EnemyAggressiveScript").at("fields");
+    EXPECT_GE(fight.at("myLevel").get<int>(), 1);
+    EXPECT_EQ(store.at("000WolfExperience"), fight.at("myExperience"));
     EXPECT_EQ(
         w.world.Find("Player")->GetComponent<PlayerController>()->floatingTextEmitter->entries().front().text,
-        "-6");
+        "-" + std::to_string(fight.at("curAttackDamage").get<int>()));
 
     // The panel shows the meat left, not the health.
     EXPECT_TRUE(Child(panel, "Eaten").at("active").get<bool>());
     EXPECT_FALSE(Child(panel, "Health").at("active").get<bool>());
 
-    // 30 m off, the carcass stays until its 45 s are up, then it is 2 m lower.
+    // 30 m off, the carcass stays until its 45 s are up, then sinks and is parked in the grey
+    // wolves' pool, which its spawner's group still names.
     const float y = carcass.at("position")[1].get<float>();
     const float carcassZ = carcass.at("position")[2].get<float>();
     EXPECT_GT(carcassZ - player.at("position")[2].get<float>(), 30);
     EXPECT_NEAR(standing.at("position")[1].get<float>(), y, 0.05f);
-    EXPECT_NEAR(sunk.at("position")[1].get<float>(), y - 2, 0.05f);
+    EXPECT_FALSE(parked.at("active").get<bool>());
+    EXPECT_EQ(parked.at("position"), pl::Json::parse("[0.0, 0.0, 0.0]"));
+    const SimManager::Dinosaurs& wolves = SimManager::instance->forestAnimalList[1];
+    ASSERT_EQ(wolves.pooledDinos.size(), 1u);
+    EXPECT_EQ(wolves.pooledDinos[0]->path(), "Wildlife/Pool/GreyWolf0");
+    EXPECT_EQ(wolves.amountInPool, 1);
 }
 
 }  // namespace
