@@ -81,11 +81,15 @@ protected:
         args.insert(args.begin(), PACKLIFE_BINARY);
         return RunWithTimeLimit(std::move(args), dir.File("stderr"));
     }
+    static const std::vector<std::string>& AsNobody() {
+        static const std::vector<std::string> prefix = {"setpriv", "--reuid=65534", "--regid=65534",
+                                                        "--clear-groups"};
+        return prefix;
+    }
     // As a normal user: root writes read-only files, so as root the command runs as nobody.
     Outcome PacklifeAsUser(std::vector<std::string> args) {
         args.insert(args.begin(), PACKLIFE_BINARY);
-        if (geteuid() == 0)
-            args.insert(args.begin(), {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"});
+        if (geteuid() == 0) args.insert(args.begin(), AsNobody().begin(), AsNobody().end());
         return RunWithTimeLimit(std::move(args), dir.File("stderr"));
     }
     // The normal user must reach the game and its assets: a checkout in root's home is out of its
@@ -93,10 +97,9 @@ protected:
     bool UserReachesTheGame() {
         if (geteuid() != 0) return true;
         const std::string assets = std::string(PACKLIFE_ASSETS_DIR) + "/resources.json";
-        return RunWithTimeLimit({"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups", "test", "-r",
-                                 assets, "-a", "-x", PACKLIFE_BINARY},
-                                dir.File("stderr"))
-                   .status == 0;
+        std::vector<std::string> args = AsNobody();
+        args.insert(args.end(), {"test", "-r", assets, "-a", "-x", PACKLIFE_BINARY});
+        return RunWithTimeLimit(std::move(args), dir.File("stderr")).status == 0;
     }
     bool HasWindow() {
         return Packlife({"play", "--scene", dir.File("none.json"), "--store", dir.File("w.db")})
