@@ -1,6 +1,7 @@
 #include "platform/script/script_runner.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -134,6 +135,8 @@ std::string OriginalName(std::string_view path) {
     constexpr std::string_view kClone = "(Clone)";
     while (last.size() > kClone.size() && last.substr(last.size() - kClone.size()) == kClone)
         last.remove_suffix(kClone.size());
+    // A pool numbers its copies after their template ("GreyWolf0" of "GreyWolf").
+    while (last.size() > 1 && std::isdigit(static_cast<unsigned char>(last.back()))) last.remove_suffix(1);
     return std::string(last);
 }
 

@@ -193,6 +193,8 @@ TEST_F(ScriptRunnerTest, PathsAreCheckedAgainstTheSceneBeforeTheRun) {
         "fine");
     // A copy made at run time carries a name the scene has.
     EXPECT_EQ(check("dump object World/Wolf(Clone)\ndump object Templates/Wolf"), "fine");
+    // So does a pool's copy, numbered after its template.
+    EXPECT_EQ(check("dump object Wolf12"), "fine");
     EXPECT_EQ(
         check("wait 1\npress UI/Stop"),
         "2: no object at 'UI/Stop' ('UI' has no child named 'Stop') in the scene, nor anything named 'Stop' "
