@@ -11,7 +11,10 @@ echo "== format check"
 tools/check-format.sh
 
 echo "== build and test (the first build takes a few minutes)"
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPACKLIFE_WERROR=ON >/dev/null
+# Line tables only (-g1): a failing test still shows file and line, and the two builds stay near
+# a gigabyte on disk together instead of several.
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" -DPACKLIFE_WERROR=ON >/dev/null
 cmake --build build -j "$jobs"
 # The window test is there only where the window packages are (PACKLIFE_WITH_WINDOW=1 installs them).
 if grep -q window_play build/CTestTestfile.cmake; then
@@ -25,7 +28,7 @@ echo "== sanitizer and fuzz build (clang; a second build, a few minutes the firs
 # A build folder left from an older gcc sanitizer build is made anew for clang.
 grep -qs 'CMAKE_CXX_COMPILER:[A-Z]*=.*clang' build-asan/CMakeCache.txt || rm -rf build-asan
 # -O1 as the sanitizers advise: quick to build, and the tests and fuzzers still run at a fair pace.
-cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" \
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" \
   -DPACKLIFE_SANITIZE=ON -DPACKLIFE_FUZZ=ON -DPACKLIFE_BENCH=OFF -DPACKLIFE_WERROR=ON \
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ >/dev/null
 cmake --build build-asan -j "$jobs"
