@@ -179,13 +179,8 @@ private:
     void DetachJoints();
 
     // Queries (physics_world_queries.cpp).
-    struct RayCast {
-        Vector3 from, to;
-        float length = 0;
-        std::vector<RaycastHit> hits;
-    };
     bool CastRay(const Vector3& origin, const Vector3& direction, float maxDistance, std::uint32_t layerMask,
-                 QueryTriggerInteraction triggers, bool all, RayCast& out);
+                 QueryTriggerInteraction triggers, RaycastHit* nearest, std::vector<RaycastHit>* all);
     bool HitsTriggers(QueryTriggerInteraction q) const;
     RaycastHit MakeHit(Collider& c, const Vector3& point, const Vector3& normal, float distance) const;
     std::vector<Collider*> Overlap(btCollisionShape& shape, const Vector3& center, const Quaternion& rotation,
