@@ -88,7 +88,8 @@ struct RawScene {
             info.m_linearSleepingThreshold = 0.1f;
             info.m_angularSleepingThreshold = 0.1f;
             info.m_startWorldTransform.setIdentity();
-            info.m_startWorldTransform.setOrigin(btVector3(x, terrain.SampleWorldHeight({x, 0, z}) + 1.2f, z));
+            info.m_startWorldTransform.setOrigin(
+                btVector3(x, terrain.SampleWorldHeight({x, 0, z}) + 1.2f, z));
             auto body = std::make_unique<btRigidBody>(info);
             body->setAngularFactor(btVector3(0, 0, 0));
             body->setCcdMotionThreshold(0.5f * smallest);
@@ -104,8 +105,8 @@ struct RawScene {
             zone->setCollisionShape(&zoneShape);
             zone->setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT |
                                     btCollisionObject::CF_NO_CONTACT_RESPONSE);
-            zone->setWorldTransform(
-                btTransform(btQuaternion::getIdentity(), btVector3(x, terrain.SampleWorldHeight({x, 0, z}), z)));
+            zone->setWorldTransform(btTransform(btQuaternion::getIdentity(),
+                                                btVector3(x, terrain.SampleWorldHeight({x, 0, z}), z)));
             dynamics.addCollisionObject(zone.get(), kZoneGroup, kBodyGroup);
             zone->forceActivationState(DISABLE_DEACTIVATION);
             zones.push_back(std::move(zone));

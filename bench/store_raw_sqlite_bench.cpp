@@ -33,10 +33,11 @@ struct RawSave {
         sqlite3_exec(db, kSetup, nullptr, nullptr, nullptr);
         sqlite3_prepare_v3(db, "BEGIN", -1, SQLITE_PREPARE_PERSISTENT, &begin, nullptr);
         sqlite3_prepare_v3(db, "COMMIT", -1, SQLITE_PREPARE_PERSISTENT, &commit, nullptr);
-        sqlite3_prepare_v3(db,
-                           "INSERT INTO kv (key, value) VALUES (?1, ?2) ON CONFLICT (key) DO UPDATE SET value "
-                           "= excluded.value",
-                           -1, SQLITE_PREPARE_PERSISTENT, &upsert, nullptr);
+        sqlite3_prepare_v3(
+            db,
+            "INSERT INTO kv (key, value) VALUES (?1, ?2) ON CONFLICT (key) DO UPDATE SET value "
+            "= excluded.value",
+            -1, SQLITE_PREPARE_PERSISTENT, &upsert, nullptr);
     }
     ~RawSave() {
         sqlite3_finalize(begin);
@@ -61,9 +62,9 @@ struct RawSave {
                     sqlite3_bind_int(upsert, 2, frame + i);
                     break;
                 case 1:
-                    sqlite3_bind_double(upsert, 2,
-                                        static_cast<double>(static_cast<float>(frame) * 0.5f +
-                                                            static_cast<float>(i)));
+                    sqlite3_bind_double(
+                        upsert, 2,
+                        static_cast<double>(static_cast<float>(frame) * 0.5f + static_cast<float>(i)));
                     break;
                 default:
                     text = "value " + std::to_string(frame);
@@ -78,11 +79,12 @@ struct RawSave {
 void BM_RawSqliteFrameOf1000WritesWithCommit(benchmark::State& state, bool new_keys) {
     pl_test::TempDir dir;
     RawSave save(dir.File("raw.db"));
-    bench_frames::RunFrames(state, new_keys, [&](const std::vector<std::string>& keys, int frame, std::string& error) {
-        if (save.Frame(keys, frame)) return true;
-        error = sqlite3_errmsg(save.db);
-        return false;
-    });
+    bench_frames::RunFrames(state, new_keys,
+                            [&](const std::vector<std::string>& keys, int frame, std::string& error) {
+                                if (save.Frame(keys, frame)) return true;
+                                error = sqlite3_errmsg(save.db);
+                                return false;
+                            });
 }
 BENCHMARK_CAPTURE(BM_RawSqliteFrameOf1000WritesWithCommit, overwrites, false)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_RawSqliteFrameOf1000WritesWithCommit, new_keys, true)->Unit(benchmark::kMillisecond);

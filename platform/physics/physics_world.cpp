@@ -150,12 +150,7 @@ void PhysicsWorld::Forget(Collider& c) {
     colliders_.erase(it);
     c.state_ = nullptr;
     RemoveColliderObject(*owned);
-    const std::uint64_t id = owned->id;
-    touching_.erase(std::remove_if(touching_.begin(), touching_.end(),
-                                   [&](const PairRecord& p) {
-                                       return (p.key >> 32) == id || (p.key & 0xFFFFFFFFu) == id;
-                                   }),
-                    touching_.end());
+    DropPairsOf(owned->id);
     structureDirty_ = true;
 }
 
@@ -178,10 +173,19 @@ void PhysicsWorld::RemoveBody(Rigidbody& rb) {
         rb.velocity_ = FromBt(b->body->getLinearVelocity());
         rb.angularVelocity_ = FromBt(b->body->getAngularVelocity());
     }
-    Forget(rb);
+    DropBody(rb);
 }
 
 void PhysicsWorld::Forget(Rigidbody& rb) {
+    // Pairs still touching keep the body they moved with for their exit; not once it is freed.
+    for (PairRecord& p : touching_) {
+        if (p.bodyA == &rb) p.bodyA = nullptr;
+        if (p.bodyB == &rb) p.bodyB = nullptr;
+    }
+    DropBody(rb);
+}
+
+void PhysicsWorld::DropBody(Rigidbody& rb) {
     if (!rb.state_) return;
     BodyState* b = rb.state_;
     // Its colliders become static (or join a body further up) at the next sync.

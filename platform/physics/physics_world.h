@@ -125,7 +125,8 @@ public:
     void RemoveJoint(Joint& j);
     // Joints holding bodies together in the last step (for tests and dumps).
     int jointCount() const { return static_cast<int>(joints_.size()); }
-    // Quietly forgets a component that is being freed without being disabled (world teardown).
+    // Quietly forgets a component that is being freed without being disabled (world teardown); a
+    // body is also cleared from the pairs that still name it.
     void Forget(Collider& c);
     void Forget(Rigidbody& rb);
 
@@ -134,20 +135,31 @@ public:
 
 private:
     enum class Phase { Enter, Stay, Exit };
-    // Two colliders touching; `a` is the one added to the world first.
+    // Two colliders touching; `a` is the one added to the world first. Plain pointers: a collider
+    // leaves this list before it is freed (Forget), a freed body is cleared from it, and nothing is
+    // freed while contacts are delivered (destroys wait for the end of the frame).
     struct PairRecord {
         std::uint64_t key = 0;
-        Ref<Collider> a, b;
-        Ref<Rigidbody> bodyA, bodyB;
+        Collider* a = nullptr;
+        Collider* b = nullptr;
+        Rigidbody* bodyA = nullptr;  // the bodies they moved with, caught when the pair was seen
+        Rigidbody* bodyB = nullptr;
         bool trigger = false;
     };
-    // One contact to deliver: `forA` is what A's components receive (B's side), `forB` the reverse.
+    // A pair touching after the step, with both sides' view of a solid contact: `forA` is what A's
+    // components receive (B's side), `forB` the reverse.
+    struct Touch {
+        std::uint64_t key = 0;
+        physics_detail::ColliderState* a = nullptr;
+        physics_detail::ColliderState* b = nullptr;
+        bool trigger = false;
+        Collision forA, forB;
+    };
+    // One contact to deliver; enter and stay of a solid pair point at the step's view of it.
     struct ContactEvent {
         Phase phase = Phase::Stay;
-        bool trigger = false;
-        Ref<Collider> a, b;
-        Ref<Rigidbody> bodyA, bodyB;  // the bodies they moved with, caught when the event was made
-        Collision forA, forB;
+        PairRecord pair;
+        const Touch* touch = nullptr;
     };
 
     // Sync (physics_world_sync.cpp).
@@ -167,11 +179,14 @@ private:
 
     // Contacts (physics_world_contacts.cpp).
     void GatherContacts();
+    void CollectSolidTouches(std::vector<Touch>& now);
+    void MergeTouches(std::vector<Touch>& now);
     void EndPairsOf(const physics_detail::ColliderState& c);
+    void DropPairsOf(std::uint64_t id);
     void Deliver(const std::vector<ContactEvent>& events);
     void DeliverSide(const ContactEvent& e, Collider& self, Rigidbody* body, Collider& other,
-                     const Collision& c);
-    ContactEvent ExitEvent(const PairRecord& p) const;
+                     const Collision* c);
+    void DropBody(Rigidbody& rb);
 
     // Joints (physics_world_joints.cpp): made for one step at a time, so that a body can be rebuilt
     // or freed between steps without a constraint pointing at it.
@@ -210,7 +225,13 @@ private:
     std::int64_t syncedFrame_ = -1, syncedStep_ = -1;
 
     std::vector<PairRecord> touching_;  // sorted by key
+    // Buffers of the contact pass, kept between steps; a nested pass (a step from a callback) takes
+    // empty ones.
     std::vector<ContactEvent> eventPool_;
+    std::vector<Touch> touchPool_;
+    std::vector<PairRecord> nextPool_;
+    std::vector<std::pair<std::uint64_t, std::uint32_t>> orderPool_;
+    std::vector<Component*> receiverPool_;
 };
 
 }  // namespace pl

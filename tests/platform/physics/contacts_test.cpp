@@ -127,6 +127,12 @@ TEST_F(ContactTest, LeavingByDeactivationDestroyOrDisableStillSaysExit) {
          [](pl::World&, pl::GameObject& b, pl::GameObject&) {
              b.GetComponent<pl::SphereCollider>()->SetEnabled(false);
          }},
+        // The collider stays on and becomes static: its pair with the static zone ends, and the exit
+        // goes out after the body it moved with is freed.
+        {"ball's body destroyed", true,
+         [](pl::World& w, pl::GameObject& b, pl::GameObject&) {
+             w.Destroy(*b.GetComponent<pl::Rigidbody>());
+         }},
         {"zone deactivated", true,
          [](pl::World&, pl::GameObject&, pl::GameObject& z) { z.SetActive(false); }},
         {"zone destroyed", true, [](pl::World& w, pl::GameObject&, pl::GameObject& z) { w.Destroy(z); }},
