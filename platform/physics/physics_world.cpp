@@ -8,6 +8,7 @@
 #include "platform/physics/constant_force.h"
 #include "platform/physics/physics_state.h"
 #include "platform/physics/rigidbody.h"
+#include "platform/physics/trigger_overlaps.h"
 
 #ifndef PACKLIFE_PHYSICS_ASSETS_DIR
 #define PACKLIFE_PHYSICS_ASSETS_DIR "assets"
@@ -34,8 +35,11 @@ using namespace physics_detail;
 
 PhysicsWorld::PhysicsWorld(World& world) : assetRoot(PACKLIFE_PHYSICS_ASSETS_DIR), world_(world) {
     config_ = std::make_unique<btDefaultCollisionConfiguration>();
-    dispatcher_ = std::make_unique<btCollisionDispatcher>(config_.get());
-    broadphase_ = std::make_unique<btDbvtBroadphase>();
+    dispatcher_ = std::make_unique<TriggerAwareDispatcher>(config_.get());
+    auto broadphase = std::make_unique<btDbvtBroadphase>();
+    // Moved things find their new pairs once in the step's pair pass, not one search per move.
+    broadphase->m_deferedcollide = true;
+    broadphase_ = std::move(broadphase);
     solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
     dynamics_ = std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
                                                           config_.get());

@@ -179,7 +179,9 @@ private:
 
     // Contacts (physics_world_contacts.cpp).
     void GatherContacts();
-    void CollectSolidTouches(std::vector<Touch>& now);
+    void CollectManifoldTouches(std::vector<Touch>& now);
+    void AddTouch(std::vector<Touch>& now, physics_detail::ColliderState& s0,
+                  physics_detail::ColliderState& s1) const;
     void MergeTouches(std::vector<Touch>& now);
     void EndPairsOf(const physics_detail::ColliderState& c);
     void DropPairsOf(std::uint64_t id);

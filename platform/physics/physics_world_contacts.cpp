@@ -8,6 +8,7 @@
 #include "platform/physics/physics_state.h"
 #include "platform/physics/physics_world.h"
 #include "platform/physics/rigidbody.h"
+#include "platform/physics/trigger_overlaps.h"
 
 namespace pl {
 
@@ -56,8 +57,21 @@ struct Pooled {
 
 }  // namespace
 
-// The solid pairs Bullet's manifolds show touching, in manifold order, with their contact points.
-void PhysicsWorld::CollectSolidTouches(std::vector<Touch>& now) {
+void PhysicsWorld::AddTouch(std::vector<Touch>& now, ColliderState& s0, ColliderState& s1) const {
+    Touch& n = now.emplace_back();
+    n.key = PairKey(s0.id, s1.id);
+    n.a = s0.id < s1.id ? &s0 : &s1;
+    n.b = n.a == &s0 ? &s1 : &s0;
+    n.trigger = s0.trigger || s1.trigger;
+    if (n.trigger) return;  // a trigger call carries only the other collider
+    n.forA.collider = Ref<Collider>(n.b->collider);
+    n.forB.collider = Ref<Collider>(n.a->collider);
+    n.forA.relativeVelocity = FromBt(VelocityOf(*n.b) - VelocityOf(*n.a));
+    n.forB.relativeVelocity = -n.forA.relativeVelocity;
+}
+
+// The pairs Bullet's manifolds show touching, in manifold order, with their contact points.
+void PhysicsWorld::CollectManifoldTouches(std::vector<Touch>& now) {
     const int manifolds = dispatcher_->getNumManifolds();
     for (int m = 0; m < manifolds; ++m) {
         const btPersistentManifold* pm = dispatcher_->getManifoldByIndexInternal(m);
@@ -71,17 +85,7 @@ void PhysicsWorld::CollectSolidTouches(std::vector<Touch>& now) {
             const std::uint64_t key = PairKey(s0->id, s1->id);
             // The points of one manifold are nearly always of one pair; pairs seen apart are merged
             // once sorted.
-            if (now.empty() || now.back().key != key) {
-                Touch& n = now.emplace_back();
-                n.key = key;
-                n.a = s0->id < s1->id ? s0 : s1;
-                n.b = n.a == s0 ? s1 : s0;
-                n.trigger = trigger;
-                n.forA.collider = Ref<Collider>(n.b->collider);
-                n.forB.collider = Ref<Collider>(n.a->collider);
-                n.forA.relativeVelocity = FromBt(VelocityOf(*n.b) - VelocityOf(*n.a));
-                n.forB.relativeVelocity = -n.forA.relativeVelocity;
-            }
+            if (now.empty() || now.back().key != key) AddTouch(now, *s0, *s1);
             Touch& n = now.back();
             if (n.trigger) continue;
             // Bullet's normal points from body 1 toward body 0.
@@ -131,7 +135,9 @@ void PhysicsWorld::GatherContacts() {
     Pooled<ContactEvent> events(eventPool_);
     Pooled<Touch> now(touchPool_);
     Pooled<PairRecord> next(nextPool_);
-    CollectSolidTouches(now.items);
+    CollectManifoldTouches(now.items);
+    for (const TriggerOverlap& o : static_cast<const TriggerAwareDispatcher&>(*dispatcher_).overlaps())
+        AddTouch(now.items, *o.a, *o.b);
     MergeTouches(now.items);
 
     // Merge with the pairs of the last step: new ones enter, kept ones stay, missing ones exit. In
