@@ -25,7 +25,7 @@ struct Scene {
     std::vector<pl::Rigidbody*> bodies;
     int step = 0;
 
-    Scene() {
+    explicit Scene(bool ownTerrainContact = true) {
         world.random().Seed(7);
         world.layers().SetName(kGroundLayer, "Ground");
         auto& ground = world.CreateObject("Terrain");
@@ -59,6 +59,7 @@ struct Scene {
             box.size = kZoneSize;
         }
         physics = &world.Service<pl::PhysicsWorld>();
+        physics->UseOwnTerrainContact(ownTerrainContact);
         for (int i = 0; i < kSettleSteps; ++i) Step();  // settle on the ground
     }
 
@@ -95,6 +96,17 @@ void BM_PhysicsStep(benchmark::State& state) {
     state.counters["hits"] = scene.Rays();
 }
 BENCHMARK(BM_PhysicsStep)->Unit(benchmark::kMicrosecond);
+
+// The same with Bullet's generic capsule-on-terrain contact in place of the engine's own.
+void BM_PhysicsStepBulletContact(benchmark::State& state) {
+    Scene scene(false);
+    for (auto _ : state) {
+        scene.Step();
+        benchmark::DoNotOptimize(scene.Rays());
+    }
+    state.counters["pairs"] = scene.physics->touchingPairCount();
+}
+BENCHMARK(BM_PhysicsStepBulletContact)->Unit(benchmark::kMicrosecond);
 
 void BM_PhysicsStepOnly(benchmark::State& state) {
     Scene scene;

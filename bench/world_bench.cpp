@@ -142,9 +142,9 @@ BENCHMARK(BM_DefaultWorldFramePooledAnimals)
     ->Unit(benchmark::kMicrosecond);
 
 // The crowd: copies of the player's animal, body and controller (without its spawn trigger), walking
-// with it on the one stick, in a ring round it. Reports the frame cost, the cost each animal adds over the world without the
-// crowd (measured first, in the same world), and how many times faster than real time the headless
-// frame runs.
+// with it on the one stick, in a ring round it. Reports the frame cost, the cost each animal adds over the
+// world without the crowd (measured first, in the same world), and how many times faster than real time the
+// headless frame runs.
 void BM_DefaultWorldFrameCrowd(benchmark::State& state) {
     DefaultWorld w(false);
     const int animals = int(state.range(0));
@@ -157,7 +157,8 @@ void BM_DefaultWorldFrameCrowd(benchmark::State& state) {
                                                    at + pl::Vector3{r * std::sin(a), 0.5f, r * std::cos(a)},
                                                    w.player->transform().rotation());
         // Only the player wakes the spawners: a copy's 60 m spawn trigger would hold the whole crowd.
-        if (pl::Transform* enabler = copy.transform().Find("SpawnEnabler")) enabler->gameObject().SetActive(false);
+        if (pl::Transform* enabler = copy.transform().Find("SpawnEnabler"))
+            enabler->gameObject().SetActive(false);
         copy.SetActive(false);
         crowd.push_back(&copy);
     }

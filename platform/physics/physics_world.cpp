@@ -4,6 +4,7 @@
 
 #include "platform/core/game_object.h"
 #include "platform/core/world.h"
+#include "platform/physics/capsule_terrain_contact.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/constant_force.h"
 #include "platform/physics/physics_state.h"
@@ -49,6 +50,17 @@ PhysicsWorld::PhysicsWorld(World& world) : assetRoot(PACKLIFE_PHYSICS_ASSETS_DIR
     pairFilter_ = std::make_unique<PairFilter>();
     pairFilter_->world = this;
     dynamics_->getPairCache()->setOverlapFilterCallback(pairFilter_.get());
+    capsuleTerrain_ = std::make_unique<CapsuleTerrainContact>();
+    capsuleTerrain_->Use(*dispatcher_, ownTerrainContact_);
+}
+
+void PhysicsWorld::UseOwnTerrainContact(bool on) {
+    if (on == ownTerrainContact_) return;
+    ownTerrainContact_ = on;
+    capsuleTerrain_->Use(*dispatcher_, on);
+    // Pairs keep the contact they were made with: make them all anew.
+    readdAll_ = true;
+    structureDirty_ = true;
 }
 
 PhysicsWorld::~PhysicsWorld() {

@@ -39,6 +39,7 @@ class ConstantForce;
 class Joint;
 class Transform;
 namespace physics_detail {
+class CapsuleTerrainContact;
 struct ColliderState;
 struct BodyState;
 struct PairFilter;
@@ -57,6 +58,11 @@ public:
     float contactOffset = 0.01f;
     // Relative paths of assets (terrain heightmaps) are read under this folder only.
     std::string assetRoot;
+
+    // Capsules on the terrain touch through the engine's own contact (on, the default) or Bullet's
+    // generic one (off, for comparing the two). Pairs already touching are made anew.
+    void UseOwnTerrainContact(bool on);
+    bool ownTerrainContact() const { return ownTerrainContact_; }
 
     // The layer collision matrix: pairs of layers that neither collide nor trigger.
     void IgnoreLayerCollision(int layerA, int layerB, bool ignore = true);
@@ -213,6 +219,8 @@ private:
     std::unique_ptr<btConstraintSolver> solver_;
     std::unique_ptr<btDiscreteDynamicsWorld> dynamics_;
     std::unique_ptr<physics_detail::PairFilter> pairFilter_;
+    std::unique_ptr<physics_detail::CapsuleTerrainContact> capsuleTerrain_;
+    bool ownTerrainContact_ = true;
 
     // In the order they were added; the simulation sees them in this order, so runs repeat exactly.
     std::vector<std::unique_ptr<physics_detail::ColliderState>> colliders_;

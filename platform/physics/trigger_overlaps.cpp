@@ -10,7 +10,8 @@ namespace pl::physics_detail {
 namespace {
 
 bool IsTrigger(const btCollisionObject& o) {
-    return o.getUserIndex() == kColliderObject && static_cast<const ColliderState*>(o.getUserPointer())->trigger;
+    return o.getUserIndex() == kColliderObject &&
+           static_cast<const ColliderState*>(o.getUserPointer())->trigger;
 }
 
 // Convex, or a compound of convex children (a body's solids).
@@ -55,7 +56,8 @@ TriggerAwareDispatcher::TriggerAwareDispatcher(btCollisionConfiguration* config)
     setNearCallback(&TriggerAwareDispatcher::NearCallback);
 }
 
-void TriggerAwareDispatcher::dispatchAllCollisionPairs(btOverlappingPairCache* pairs, const btDispatcherInfo& info,
+void TriggerAwareDispatcher::dispatchAllCollisionPairs(btOverlappingPairCache* pairs,
+                                                       const btDispatcherInfo& info,
                                                        btDispatcher* dispatcher) {
     overlaps_.clear();
     btCollisionDispatcher::dispatchAllCollisionPairs(pairs, info, dispatcher);
