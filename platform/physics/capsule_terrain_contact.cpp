@@ -75,7 +75,8 @@ bool SegmentCrosses(const btVector3& p0, const btVector3& p1, const btVector3& a
     const btScalar s0 = n.dot(p0 - a), s1 = n.dot(p1 - a);
     if ((s0 > 0 && s1 > 0) || (s0 < 0 && s1 < 0) || s0 == s1) return false;
     const btVector3 x = p0 + (p1 - p0) * (s0 / (s0 - s1));
-    return n.dot((b - a).cross(x - a)) >= 0 && n.dot((c - b).cross(x - b)) >= 0 && n.dot((a - c).cross(x - c)) >= 0;
+    return n.dot((b - a).cross(x - a)) >= 0 && n.dot((c - b).cross(x - b)) >= 0 &&
+           n.dot((a - c).cross(x - c)) >= 0;
 }
 
 // One contact of the capsule's segment with a triangle, in the terrain's frame.
@@ -157,8 +158,9 @@ struct TriangleVisitor : btTriangleCallback {
 
 class CapsuleTerrainAlgorithm : public btActivatingCollisionAlgorithm {
 public:
-    CapsuleTerrainAlgorithm(const btCollisionAlgorithmConstructionInfo& ci, const btCollisionObjectWrapper* w0,
-                            const btCollisionObjectWrapper* w1, bool swapped)
+    CapsuleTerrainAlgorithm(const btCollisionAlgorithmConstructionInfo& ci,
+                            const btCollisionObjectWrapper* w0, const btCollisionObjectWrapper* w1,
+                            bool swapped)
         : btActivatingCollisionAlgorithm(ci, w0, w1), manifold_(ci.m_manifold), swapped_(swapped) {}
 
     ~CapsuleTerrainAlgorithm() override {
@@ -192,7 +194,8 @@ public:
         visit.result = result;
         // Points go in as the manifold orders its two objects, whichever order the pair came in.
         visit.terrainIsB = manifold_->getBody0() == capsuleWrap->getCollisionObject();
-        const btVector3 reach(visit.radius + visit.margin, visit.radius + visit.margin, visit.radius + visit.margin);
+        const btVector3 reach(visit.radius + visit.margin, visit.radius + visit.margin,
+                              visit.radius + visit.margin);
         btVector3 lo = visit.p0, hi = visit.p0;
         lo.setMin(visit.p1);
         hi.setMax(visit.p1);
@@ -235,8 +238,10 @@ CapsuleTerrainContact::~CapsuleTerrainContact() = default;
 
 void CapsuleTerrainContact::Use(btCollisionDispatcher& dispatcher, bool on) {
     if (on) {
-        dispatcher.registerCollisionCreateFunc(CAPSULE_SHAPE_PROXYTYPE, TERRAIN_SHAPE_PROXYTYPE, straight_.get());
-        dispatcher.registerCollisionCreateFunc(TERRAIN_SHAPE_PROXYTYPE, CAPSULE_SHAPE_PROXYTYPE, swapped_.get());
+        dispatcher.registerCollisionCreateFunc(CAPSULE_SHAPE_PROXYTYPE, TERRAIN_SHAPE_PROXYTYPE,
+                                               straight_.get());
+        dispatcher.registerCollisionCreateFunc(TERRAIN_SHAPE_PROXYTYPE, CAPSULE_SHAPE_PROXYTYPE,
+                                               swapped_.get());
         return;
     }
     btCollisionConfiguration* config = dispatcher.getCollisionConfiguration();

@@ -16,10 +16,10 @@ using pl::Vector3;
 
 struct Case {
     const char* name;
-    float x, z;           // where it starts, terrain-local
-    float drop;           // above the ground
-    Vector3 walk;         // held each step (y kept)
-    bool playerCapsule;   // the player's capsule: off the body's origin, along z
+    float x, z;          // where it starts, terrain-local
+    float drop;          // above the ground
+    Vector3 walk;        // held each step (y kept)
+    bool playerCapsule;  // the player's capsule: off the body's origin, along z
 };
 
 const Case kCases[] = {
@@ -45,7 +45,9 @@ struct SlopeScene {
         t.resolution = 65;
         t.baseHeight = 2;
         t.noiseAmplitude = 0;
-        t.shapes = {{"hill", {30, 30}, 25, 10, 20}, {"plateau", {75, 75}, 10, 14, 3}, {"basin", {75, 25}, 12, 0.5f, 4}};
+        t.shapes = {{"hill", {30, 30}, 25, 10, 20},
+                    {"plateau", {75, 75}, 10, 14, 3},
+                    {"basin", {75, 25}, 12, 0.5f, 4}};
         t.Rebuild();
         ground.AddComponent<pl::TerrainCollider>();
         terrain = &t;
@@ -123,7 +125,8 @@ TEST(TerrainContactTest, CapsulesStandWalkSlideAndFallAsOnBulletsOwnContact) {
         EXPECT_NEAR(a.y - bottom, own.terrain->SampleWorldHeight(a), 0.1f);
     }
     // What each did, so that a contact that holds nothing up fails too.
-    const Vector3 up = own.bodies[1]->position() - own.starts[1], slid = own.bodies[3]->position() - own.starts[3];
+    const Vector3 up = own.bodies[1]->position() - own.starts[1],
+                  slid = own.bodies[3]->position() - own.starts[3];
     EXPECT_GT(up.y, 1.0f) << "climbed";
     EXPECT_LT(slid.y, -0.5f) << "slid down the face";
     EXPECT_NEAR((own.bodies[0]->position() - own.starts[0]).magnitude(), 0.02f, 0.02f) << "stayed put";
