@@ -92,12 +92,12 @@ void SimPackLoading::RestoreRoster() {
         if (!store.HasKey(key)) continue;
         const int p = store.GetInt(key);
         if (!SimGameState::IsPackId(p)) continue;  // 10 (empty) or out of range
-        // Only a member in one of the nine mate spots follows; the founder needs no spot key.
+        // The founder needs no spot key; any other pack ID follows only from a mate spot with a member.
         const int k = s.GetNaturalOrderIndex(p) - 1;
-        if (k < 0 || k >= SimGameState::kMateSpotCount) continue;
-        if (p != 0 && !store.HasKey(s.SpeciesKey(stems::kHasMate, k))) continue;
+        if (p != 0 && (k < 0 || !store.HasKey(s.SpeciesKey(stems::kHasMate, k)))) continue;
         s.mateFollowingIDs[size_t(f)] = p;
-        s.mateIsFollowing[size_t(k)] = true;
+        // Only the nine mate spots have a follow flag: the founder under control has none.
+        if (k >= 0 && k < SimGameState::kMateSpotCount) s.mateIsFollowing[size_t(k)] = true;
     }
 }
 

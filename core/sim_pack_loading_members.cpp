@@ -75,8 +75,7 @@ void SimPackLoading::LoadEgg(int spot) {
     // The egg's HUD rows go by the pack ID that will hatch, one row per pack ID 1..9.
     const int i = s.packIndexOrganization[k + 1] - 1;
     if (i < 0 || i >= SimGameState::kMateSpotCount) return;
-    if (timeLeft <= 0)
-        ShowRow(mateHatchButtons, i, true);
+    if (timeLeft <= 0) ShowRow(mateHatchButtons, i, true);
     // TODO(eggs and growing up): else EggTimer::StartClock(i, timeLeft) on egg timer i.
     ShowRow(mateEggPanels, i, true);
 }
@@ -95,8 +94,10 @@ void SimPackLoading::LoadMember(int spot) {
     auto key = [&](std::string_view stem) { return s.MemberKey(p, stem); };
     const int level = std::clamp(store.GetInt(key(stems::kWolfLevel)), 1, kMaxMateLevel);
     s.mateCurrentLevel[k] = level;
-    const pl::Vector3 playerPos = PlayerObject() ? PlayerObject()->transform().position() : pl::Vector3::zero();
-    pl::GameObject& mate = s.world().Instantiate(*matePrefabs[size_t(a)], playerPos, pl::Quaternion::identity());
+    const pl::Vector3 playerPos =
+        PlayerObject() ? PlayerObject()->transform().position() : pl::Vector3::zero();
+    pl::GameObject& mate =
+        s.world().Instantiate(*matePrefabs[size_t(a)], playerPos, pl::Quaternion::identity());
     // Named by its spot, so that a script and the window can tell the members apart.
     mate.SetName(matePrefabs[size_t(a)]->name() + std::to_string(spot));
     s.mateAnimals[k] = &mate;
@@ -107,20 +108,22 @@ void SimPackLoading::LoadMember(int spot) {
     s.mateCurrentHealth[k] = s.mateMaxHealth[k];
     s.mateExperienceToNextLevel[k] = SimProgression::MateExperienceToNextLevel(level);
     // Within the level, as for the animal under control: the next gain levels up at most once.
-    s.mateCurExperience[k] = std::clamp(store.GetInt(key(stems::kWolfExperience)), 0, s.mateExperienceToNextLevel[k]);
+    s.mateCurExperience[k] =
+        std::clamp(store.GetInt(key(stems::kWolfExperience)), 0, s.mateExperienceToNextLevel[k]);
     mate.transform().SetPosition(MateArrivalPoint(spot, kLoadDropHeight));
     if (MateBehaviorController* member = mate.GetComponent<MateBehaviorController>()) {
         member->SetBondedMode(grown, spot, following);
         // TODO(pack fighting): MateAggressiveScript::UpdateStatsForLevel(level).
-        DressMember(spot, p, level, age, store.GetInt(key(stems::kWolfGender)), store.GetInt(key(stems::kWolfColor)),
-                    store.GetInt(key(stems::kWolfManeColor)));
-        member->SetPitch(std::clamp(pl::FiniteOr(store.GetFloat(key(stems::kWolfPitch)), 0), kPitchMin, kPitchMax));
+        DressMember(spot, p, level, age, store.GetInt(key(stems::kWolfGender)),
+                    store.GetInt(key(stems::kWolfColor)), store.GetInt(key(stems::kWolfManeColor)));
+        member->SetPitch(
+            std::clamp(pl::FiniteOr(store.GetFloat(key(stems::kWolfPitch)), 0), kPitchMin, kPitchMax));
     }
     s.RestoreMateFactionMember(spot, p);
 }
 
-void SimPackLoading::DressMember(int spot, int packId, int level, int ageIndex, int genderIndex, int colorIndex,
-                                 int maneIndex) {
+void SimPackLoading::DressMember(int spot, int packId, int level, int ageIndex, int genderIndex,
+                                 int colorIndex, int maneIndex) {
     SimManager& s = sim();
     MateBehaviorController* member = s.SpotMember(spot);
     if (!member || !SimGameState::IsPackId(packId)) return;
@@ -130,9 +133,10 @@ void SimPackLoading::DressMember(int spot, int packId, int level, int ageIndex, 
     auto material = [&](const std::vector<pl::Ref<pl::Material>>& list) {
         return size_t(spot) < list.size() ? list[size_t(spot)].get() : nullptr;
     };
-    member->SetMateDetails(colorIndex, CoatTexture(colorIndex), looks ? material(looks->mateMaterials) : nullptr,
-                           maneIndex, ManeMesh(maneIndex), looks ? material(looks->mateManeMaterials) : nullptr,
-                           ageIndex, genderIndex, level);
+    member->SetMateDetails(colorIndex, CoatTexture(colorIndex),
+                           looks ? material(looks->mateMaterials) : nullptr, maneIndex, ManeMesh(maneIndex),
+                           looks ? material(looks->mateManeMaterials) : nullptr, ageIndex, genderIndex,
+                           level);
     member->SetTinting(ColorCodec::Load(store, key(stems::kWolfTint), s.world().log()));
     // A size the save lacks (or holds as no number) keeps the template's size.
     auto size = [&](std::string_view stem) {
@@ -147,14 +151,16 @@ pl::Vector3 SimPackLoading::MateArrivalPoint(int spot, float dropHeight) {
     const SimDens::DenInfo* den = s.HomeDen();
     // A den with fewer land spots than the pack has members drops the rest beside the player.
     if (den && spot >= 0 && size_t(spot) < den->allDenEggSpots.denLandSpots.size())
-        if (const pl::Transform* land = den->allDenEggSpots.denLandSpots[size_t(spot)].get()) return land->position();
-    const pl::Vector3 playerPos = PlayerObject() ? PlayerObject()->transform().position() : pl::Vector3::zero();
+        if (const pl::Transform* land = den->allDenEggSpots.denLandSpots[size_t(spot)].get())
+            return land->position();
+    const pl::Vector3 playerPos =
+        PlayerObject() ? PlayerObject()->transform().position() : pl::Vector3::zero();
     auto& random = s.world().random();
     const pl::Vector3 from{playerPos.x + random.Range(-kScatter, kScatter), playerPos.y + dropHeight,
                            playerPos.z + random.Range(-kScatter, kScatter)};
     pl::RaycastHit hit;
-    const bool landed = s.world().Service<pl::PhysicsWorld>().Raycast(from, pl::Vector3::down(), hit, kDropRayLength,
-                                                                     static_cast<std::uint32_t>(s.newMask));
+    const bool landed = s.world().Service<pl::PhysicsWorld>().Raycast(
+        from, pl::Vector3::down(), hit, kDropRayLength, static_cast<std::uint32_t>(s.newMask));
     return landed ? hit.point : playerPos;
 }
 
@@ -169,7 +175,7 @@ void SimPackLoading::LoadDenPrey() {
     const pl::Vector3 centre = den->denCenterTransform->position();
     for (int i = 0; i < n && carcassPrefab; ++i) {
         const pl::Vector3 at = centre + pl::Vector3{random.Range(-kPreyScatter, kPreyScatter), 0,
-                                                   random.Range(-kPreyScatter, kPreyScatter)};
+                                                    random.Range(-kPreyScatter, kPreyScatter)};
         s.world().Instantiate(*carcassPrefab, at, pl::Quaternion::Euler(0, random.Range(0.0f, 360.0f), 0));
     }
     s.denPreyCount = 0;

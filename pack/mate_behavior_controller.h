@@ -64,9 +64,9 @@ public:
     pl::Ref<MateFollowBehavior> myFollowBehavior;
     pl::Ref<MateAggressiveScript> myAggressiveBehavior;
     pl::Ref<RaceScript> myRaceScript;
-    pl::Ref<pl::SmoothLookAt> myLookAt;          // turns the member toward a target
-    pl::Ref<pl::SmoothFollow> mySmoothFollow;    // only switched off and aimed
-    pl::Ref<pl::SmoothLookAt> myCameraLooker;    // horizontal only, aimed at the player
+    pl::Ref<pl::SmoothLookAt> myLookAt;         // turns the member toward a target
+    pl::Ref<pl::SmoothFollow> mySmoothFollow;   // only switched off and aimed
+    pl::Ref<pl::SmoothLookAt> myCameraLooker;   // horizontal only, aimed at the player
     pl::Ref<AnimalSoundsScript> mySoundScript;  // on the model
     SizeableBones animalsSizeBones;
     pl::Ref<pl::Material> dirtyMaterial;  // dirt overlay while being cleaned; "_Cutoff" sets how much
@@ -148,7 +148,8 @@ public:
     void Reactivate();
     void HatchEgg(bool showEffects);
     void Hatch();
-    void SurroundAnimal(const std::vector<pl::Ref<pl::Transform>>& mySurroundTargetPath, pl::Transform* newTarget);
+    void SurroundAnimal(const std::vector<pl::Ref<pl::Transform>>& mySurroundTargetPath,
+                        pl::Transform* newTarget);
     void StartFighting(pl::Transform* newTarget, bool forceTargetChange);
     void StopFighting();
     void BeginChallenge();

@@ -45,7 +45,8 @@ void MateBehaviorController::GetCleaned() {
 }
 
 void MateBehaviorController::CleaningEnded() {
-    if (myRenderer && myRenderer->materialCount() > 1) myRenderer->SetMaterials({myRenderer->materials.front()});
+    if (myRenderer && myRenderer->materialCount() > 1)
+        myRenderer->SetMaterials({myRenderer->materials.front()});
 }
 
 void MateBehaviorController::StartFeeding() {
@@ -78,7 +79,10 @@ void MateBehaviorController::EatTreat(pl::GameObject* newTreat, bool /*destroyTr
     SetPhysics(false);
     const float seconds = std::clamp(pl::Vector3::Distance(transform().position(), treat) / kTreatWalkSpeed,
                                      kTreatWalkMin, kTreatWalkMax);
-    world().Service<pl::TweenSystem>().Move(gameObject(), TreatStopPoint(treat), seconds).OnCompleteCall(*this, "EatTheTreat");
+    world()
+        .Service<pl::TweenSystem>()
+        .Move(gameObject(), TreatStopPoint(treat), seconds)
+        .OnCompleteCall(*this, "EatTheTreat");
     SetAnimBool("isMoving", true);
     canAct = false;
     isFollowing = false;
@@ -124,7 +128,8 @@ void MateBehaviorController::Wrestle(pl::Transform* playerTransform) {
     canAct = false;
     SetAnimTrigger("wrestle");
     if (playerTransform)
-        world().Service<pl::TweenSystem>().Move(gameObject(), WrestlePoint(playerTransform->position()), kWrestleMove);
+        world().Service<pl::TweenSystem>().Move(gameObject(), WrestlePoint(playerTransform->position()),
+                                                kWrestleMove);
     SetPhysics(false);
     if (playerTransform) Face(playerTransform->position());
     Invoke("FinishedWrestling", kWrestleSeconds);

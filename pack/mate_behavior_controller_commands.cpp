@@ -119,8 +119,8 @@ void MateBehaviorController::Reactivate() {
     }
 }
 
-void MateBehaviorController::SurroundAnimal(const std::vector<pl::Ref<pl::Transform>>& /*mySurroundTargetPath*/,
-                                            pl::Transform* /*newTarget*/) {
+void MateBehaviorController::SurroundAnimal(
+    const std::vector<pl::Ref<pl::Transform>>& /*mySurroundTargetPath*/, pl::Transform* /*newTarget*/) {
     if (isRacing) return;
     FollowPlayer();
     // TODO(family member movement): MateFollowBehavior::SurroundEnemy takes the path and the target.

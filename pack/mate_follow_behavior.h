@@ -34,8 +34,8 @@ public:
     float trotSpeed = 10;
     float walkSpeed = 5;
     float movementSpeed = 15;
-    float curPlayerSpeed = 0;   // the player's movement intensity at the last tick
-    bool isFollowing = false;   // false while walking home
+    float curPlayerSpeed = 0;  // the player's movement intensity at the last tick
+    bool isFollowing = false;  // false while walking home
     bool playerIsRunning = false;
     pl::Ref<pl::Transform> denCenter;
     std::vector<pl::Ref<pl::Transform>> allSurroundPoints;
