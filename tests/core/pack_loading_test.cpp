@@ -27,7 +27,8 @@ void ForEachObject(pl::World& world, F&& f) {
 // Objects of that name still in play (not marked for destruction: those are inactive).
 int CountNamed(pl::World& world, const std::string& name) {
     int n = 0;
-    ForEachObject(world, [&](pl::GameObject& go) { n += go.name() == name && go.activeInHierarchy() ? 1 : 0; });
+    ForEachObject(world,
+                  [&](pl::GameObject& go) { n += go.name() == name && go.activeInHierarchy() ? 1 : 0; });
     return n;
 }
 
@@ -82,8 +83,8 @@ TEST(PackLoadingTest, TheAgeIndexGoesByMonthsWhateverTheSavedAge) {
         bool hatched;
         const char* tag;
     };
-    const Case cases[] = {{25, 0, true, "Mate"},  {12, 0, true, "Mate"},  {11, 1, true, "Mate"},
-                          {6, 1, true, "Mate"},   {5, 2, false, "Puppy"}, {2, 2, false, "Puppy"}};
+    const Case cases[] = {{25, 0, true, "Mate"}, {12, 0, true, "Mate"},  {11, 1, true, "Mate"},
+                          {6, 1, true, "Mate"},  {5, 2, false, "Puppy"}, {2, 2, false, "Puppy"}};
     PackLoadWorld w;
     for (int k = 0; k < 6; ++k) {
         w.SaveMember(k, 10, cases[k].months);
@@ -132,7 +133,7 @@ TEST(PackLoadingTest, MembersWearTheirSavedLooks) {
     st.SetFloat(PackLoadWorld::MemberKey(2, "WolfPitch"), 1.05f);
     st.SetFloat(PackLoadWorld::MemberKey(2, "EarSize"), 1.1f);
     st.SetFloat(PackLoadWorld::MemberKey(2, "HeightSize"), 1.15f);
-    st.SetInt(PackLoadWorld::MemberKey(3, "WolfColor"), 40);     // outside the coat table
+    st.SetInt(PackLoadWorld::MemberKey(3, "WolfColor"), 40);      // outside the coat table
     st.SetInt(PackLoadWorld::MemberKey(3, "WolfManeColor"), -1);  // and the mane table
     st.SetInt(PackLoadWorld::MemberKey(3, "WolfGender"), 9);
     w.Start();
@@ -148,7 +149,8 @@ TEST(PackLoadingTest, MembersWearTheirSavedLooks) {
     EXPECT_NEAR(b.myAnimator->GetComponent<pl::AudioSource>()->pitch(), 1.05f, 1e-6f);
     EXPECT_NEAR(b.animalsSizeBones.earTransforms[0]->localScale().x, 1.1f, 1e-6f);
     EXPECT_NEAR(b.animalsSizeBones.legTransforms[1]->localScale().y, 1.15f, 1e-6f);
-    EXPECT_NEAR(a.animalsSizeBones.earTransforms[0]->localScale().x, 1.0f, 1e-6f) << "no size saved: template size";
+    EXPECT_NEAR(a.animalsSizeBones.earTransforms[0]->localScale().x, 1.0f, 1e-6f)
+        << "no size saved: template size";
     // Each spot has its own coat: a tint of one member leaves the others as they are.
     EXPECT_NE(a.myRenderer->material(), b.myRenderer->material());
     // Indexes outside the tables show the first coat and mane; the keys stay as saved.
@@ -164,7 +166,7 @@ TEST(PackLoadingTest, AnEggWinsItsSpotAndStandsAtItsEggPosition) {
     PackLoadWorld w;
     w.store().SetInt("00CurrentDen", 1);
     w.SaveMember(2, 10);
-    w.SaveEgg(2, 1, 0);     // hatches now
+    w.SaveEgg(2, 1, 0);      // hatches now
     w.SaveEgg(4, 0, 90.5f);  // still counting
     w.Start();
     SimManager& s = w.sim();
@@ -199,7 +201,9 @@ TEST(PackLoadingTest, EggsOutsideTheirDenOrWithoutOne) {
         ASSERT_EQ(bool(s.eggObjects[0]), c.egg) << c.eggPosition;
         if (c.egg) {
             EXPECT_EQ(s.eggObjects[0]->transform().position(),
-                      s.denList[size_t(c.wantDen)].allDenEggSpots.denEggPositions[size_t(c.eggPosition)]->position());
+                      s.denList[size_t(c.wantDen)]
+                          .allDenEggSpots.denEggPositions[size_t(c.eggPosition)]
+                          ->position());
         }
         EXPECT_TRUE(w.Shown("UI/PackSpots/Spot0/Egg")) << "the egg is still the spot's";
         EXPECT_EQ(w.store().GetInt(PackLoadWorld::SpeciesKey("EggSpotIndex", 0)), c.eggPosition);
