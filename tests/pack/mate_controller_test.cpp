@@ -58,7 +58,8 @@ TEST(MateLooksTest, GrowthStageFollowsLevelAgeAndGender) {
     MemberWorld w;
     MateBehaviorController& m = w.mate();
     for (const Case& c : cases) {
-        m.SetMateDetails(1, "spider_coat1", m.myMat.get(), 0, "spider_mane0", nullptr, c.age, c.gender, c.level);
+        m.SetMateDetails(1, "spider_coat1", m.myMat.get(), 0, "spider_mane0", nullptr, c.age, c.gender,
+                         c.level);
         EXPECT_NEAR(m.transform().localScale().x, c.scale, 1e-5f) << c.level;
         EXPECT_NEAR(m.myCapsule->height, c.capsule, 1e-5f) << c.level;
         EXPECT_NEAR(m.swimCollider->center.y, c.swimY, 1e-6f) << c.level;
@@ -151,11 +152,14 @@ TEST(MateCommandsTest, AGuardedCommandIsIgnored) {
         {"StartFighting, racing", racing, fight},
         {"StartFighting, not hatched", unhatched, fight},
         {"StopFighting, not hatched", unhatched, [](M& m, MemberWorld&) { m.StopFighting(); }},
-        {"SurroundAnimal, racing", racing, [](M& m, MemberWorld& w) { m.SurroundAnimal({}, &w.playerTransform()); }},
+        {"SurroundAnimal, racing", racing,
+         [](M& m, MemberWorld& w) { m.SurroundAnimal({}, &w.playerTransform()); }},
         {"SetDenMode, racing", racing, [](M& m, MemberWorld&) { m.SetDenMode(true); }},
         {"SetDenMode, challenging", challenging, [](M& m, MemberWorld&) { m.SetDenMode(true); }},
-        {"EatTreat, racing", racing, [](M& m, MemberWorld& w) { m.EatTreat(w.world.Find("World/SpawnPoint"), true); }},
-        {"EatTreat, cannot act", noAct, [](M& m, MemberWorld& w) { m.EatTreat(w.world.Find("World/SpawnPoint"), true); }},
+        {"EatTreat, racing", racing,
+         [](M& m, MemberWorld& w) { m.EatTreat(w.world.Find("World/SpawnPoint"), true); }},
+        {"EatTreat, cannot act", noAct,
+         [](M& m, MemberWorld& w) { m.EatTreat(w.world.Find("World/SpawnPoint"), true); }},
         {"Play, cannot act", noAct, [](M& m, MemberWorld&) { m.Play(); }},
         {"Snuggle, cannot act", noAct, [](M& m, MemberWorld& w) { m.Snuggle(&w.playerTransform()); }},
         {"Wrestle, cannot act", noAct, [](M& m, MemberWorld& w) { m.Wrestle(&w.playerTransform()); }},
