@@ -140,7 +140,7 @@ void SimPackLoading::LoadControlledAnimal() {
         std::clamp(store.GetInt(s.MemberKey(p, stems::kWolfExperience)), 0, s.experienceToNextLevel);
 }
 
-void SimPackLoading::DressControlledAnimal() {
+void SimPackLoading::DressControlledAnimal(int ownAgeIndex) {
     SimManager& s = sim();
     if (!s.curPlayer) return;
     PlayerController& player = *s.curPlayer;
@@ -150,7 +150,8 @@ void SimPackLoading::DressControlledAnimal() {
     const int gender = store.GetInt(key(stems::kWolfGender));
     const int color = store.GetInt(key(stems::kWolfColor));
     const int mane = store.GetInt(key(stems::kWolfManeColor));
-    const int age = s.ControlledAgeIndex(p, store.GetInt(key(stems::kWolfAge)));
+    const int age = s.ControlledAgeIndex(
+        p, ownAgeIndex != kNoAgeIndex ? ownAgeIndex : store.GetInt(key(stems::kWolfAge)));
     const std::string texture = CoatTexture(color);
     const std::string maneMesh = ManeMesh(mane);
     player.SetDog(s.curAnimalIndex, age, gender, color, texture, mane, maneMesh, p);

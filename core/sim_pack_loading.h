@@ -44,8 +44,10 @@ public:
     int SpeciesCount() const;
     void SetupPlayerAnimal();
     // SetDog with the saved looks of the pack ID under control, then tint, level stats, pitch and
-    // body-part sizes (at load and after a body swap).
-    void DressControlledAnimal();
+    // body-part sizes (at load and after a body swap). A grown animal takes `ownAgeIndex` (a swapped-in
+    // member's own growth stage), or its saved "WolfAge" when that is kNoAgeIndex.
+    static constexpr int kNoAgeIndex = -1;
+    void DressControlledAnimal(int ownAgeIndex = kNoAgeIndex);
     // The looks of the member in mate spot `spot` as the save says for `packId`: coat, mane, age,
     // gender and level through SetMateDetails, then its tint and body-part sizes (at load and after
     // a body swap).

@@ -26,6 +26,8 @@ void SimPackRoster::SetDog(int dogSwapIndex, int followIndex) {
     const int healthMax = mateMaxHealth[k];
     const pl::Vector3 matePosition = mate->transform().position();
     const pl::Quaternion mateRotation = mate->transform().rotation();
+    const MateBehaviorController* member = SpotMember(dogSwapIndex);
+    const int mateAge = member ? member->curAgeIndex : SimPackLoading::kNoAgeIndex;
 
     if (followIndex >= 0 && followIndex < SimGameState::kFollowSlotCount) {
         mateFollowingIDs[size_t(followIndex)] = leftId;
@@ -57,7 +59,7 @@ void SimPackRoster::SetDog(int dogSwapIndex, int followIndex) {
     s.curLevel = level;
     s.curExperience = experience;
     s.experienceToNextLevel = SimProgression::PlayerExperienceToNextLevel(level);
-    s.DressControlledAnimal();
+    s.DressControlledAnimal(mateAge);
     s.CalculateMaxHealth();
     // A member whose maximum was never set comes over at full health.
     s.curHealth = healthMax > 0 ? pl::SaturatingToInt(float(health) / float(healthMax) * float(s.maxHealth))

@@ -266,6 +266,8 @@ void MateBehaviorController::StopLookingAtTarget() {
     // Nothing was turned by LookAtTarget, so nothing turns back.
 }
 
+// Commands that take a transform (StartFighting, LookAtTarget) or a point (the landings) are the
+// game's own calls; a timer, button or script cannot pass those.
 void MateBehaviorController::RegisterCommands(pl::TypeBuilder<MateBehaviorController>& t) {
     t.Method("FollowPlayer", &MateBehaviorController::FollowPlayer);
     t.Method("ReturnHome", &MateBehaviorController::ReturnHome);

@@ -442,7 +442,11 @@ TEST(MateCommandsTest, TheBodySwapDressesTheSpotAsTheBodyLeftBehind) {
     PlayerController& player = *s.curPlayer;
     const int oldColor = player.curColorIndex;
     s.curLevel = 71;
+    // The member is two years old and grown: the body it lends the player is grown too, whatever its
+    // saved age key says.
+    w.store().SetInt(PackLoadWorld::MemberKey(1, "WolfAge"), 2);
     s.SetDog(0, 0);
+    EXPECT_EQ(player.curAgeIndex, 0);
     MateBehaviorController& m = *s.SpotMember(0);
     EXPECT_EQ(s.packIndexOrganization[1], 0) << "the founder now stands in spot 0";
     EXPECT_EQ(m.curAgeIndex, 0);
