@@ -42,7 +42,7 @@ void MateBehaviorController::SetMateDetails(int newColorIndex, const std::string
     genderIndex = std::clamp(newGenderIndex, 0, 1);
     const AgeLevel* age = CurrentAgeLevel();
     if (myIdleBehavior && age) myIdleBehavior->speedCoefficient = age->runSpeed;
-    const float growth = std::clamp(float(newLevel - 1) / kLevelsPerGrowth + 1, 1.0f, kMaxGrowth);
+    const float growth = std::clamp((float(newLevel) - 1) / kLevelsPerGrowth + 1, 1.0f, kMaxGrowth);
     myTransform->SetLocalScale({growth, growth, growth});
     if (swimCollider) swimCollider->center = {0, -kSwimDropPerAge * float(curAgeIndex), 0};
     if (age) gameObject().SetTag(age->myTag);

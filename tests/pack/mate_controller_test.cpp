@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <string>
 
 #include "pack/mate_aggressive_script.h"
@@ -54,7 +55,7 @@ TEST(MateLooksTest, GrowthStageFollowsLevelAgeAndGender) {
                           {36, 1, 1, 1.2f, 0.25f, -0.12f, "Mate", 0.8f, 1, 1},
                           {71, 2, 0, 1.4f, 0.5f / 3, -0.24f, "Puppy", 0.5f, 2, 0},
                           {200, 9, 7, 1.4f, 0.5f / 3, -0.24f, "Puppy", 0.55f, 2, 1},
-                          {-4, -1, -1, 1, 0.5f, 0, "Mate", 1, 0, 0}};
+                          {std::numeric_limits<int>::min(), -1, -1, 1, 0.5f, 0, "Mate", 1, 0, 0}};
     MemberWorld w;
     MateBehaviorController& m = w.mate();
     for (const Case& c : cases) {
