@@ -48,10 +48,9 @@ void SimPackLoading::ClearMateSpot(int spot) {
     ShowRow(mateFilledPanels, spot, false);
     ShowRow(mateHatchButtons, spot, false);
     ShowRow(mateEggPanels, spot, false);
-    if (s.mateAnimals[k])
-        Discard(s.world(), s.mateAnimals[k]);
-    else
-        Discard(s.world(), s.eggObjects[k]);
+    // A spot holds one or the other; should it hold both, neither may stay behind unlisted.
+    Discard(s.world(), s.mateAnimals[k]);
+    Discard(s.world(), s.eggObjects[k]);
 }
 
 void SimPackLoading::LoadEgg(int spot) {
