@@ -11,7 +11,8 @@
 namespace {
 
 // Achievements 0..4 at these numbers of animals killed.
-constexpr std::array<std::pair<int, int>, 5> kKillAchievements = {{{1, 0}, {25, 1}, {50, 2}, {100, 3}, {500, 4}}};
+constexpr std::array<std::pair<int, int>, 5> kKillAchievements = {
+    {{1, 0}, {25, 1}, {50, 2}, {100, 3}, {500, 4}}};
 constexpr float kRestoreStepSeconds = 0.01f;
 
 }  // namespace

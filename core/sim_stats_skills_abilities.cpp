@@ -13,7 +13,8 @@ void SimStatsSkills::ReduceEnemyDefenses() {
     SimManager& s = sim();
     if (!s.curPlayer) return;
     const auto reached = s.GetEnemiesNear(s.curPlayer->gameObject(), kDefenseRadius);
-    // TODO(wild-animal status effects): ReduceDefense() on each animal reached (its hits taken x 1.2 for 20 s).
+    // TODO(wild-animal status effects): ReduceDefense() on each animal reached (its hits taken x 1.2 for 20
+    // s).
     (void)reached;
 }
 

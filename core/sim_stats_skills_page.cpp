@@ -14,7 +14,7 @@ constexpr int kSkillsTab = 2;
 // The three ability buttons of a tree show from these tree levels.
 constexpr std::array<int, 3> kAbilityButtonLevels = {3, 6, 10};
 constexpr float kLockedIconAlpha = 0.4f;
-constexpr int kRunSpeedLevel = 1;   // tree 2: the animal runs 5 % faster from this level
+constexpr int kRunSpeedLevel = 1;  // tree 2: the animal runs 5 % faster from this level
 constexpr float kRunSpeedBoost = 1.05f;
 constexpr int kMaxHealthLevel = 2;  // tree 3: maximum health x 1.2 from this level
 
@@ -42,8 +42,9 @@ void SimStatsSkills::IncreaseSkillLevel(int tree) {
     ShowSkillLevel(tree);
     SubtractSkillPoint();
     if (s.curPlayer) s.curPlayer->SetAbilityLevels(skillLevel1, skillLevel2, skillLevel3);
-    s.ShowSharePopup("ABILITY UNLOCKED!", "I unlocked the " + Upgrades(*this, tree)[size_t(level - 1)].skillName +
-                                              " for " + s.GetPlayerName() + "!");
+    s.ShowSharePopup("ABILITY UNLOCKED!", "I unlocked the " +
+                                              Upgrades(*this, tree)[size_t(level - 1)].skillName + " for " +
+                                              s.GetPlayerName() + "!");
     if (tree == 2 && level == kRunSpeedLevel && s.curPlayer) s.curPlayer->IncreaseRunSpeed(kRunSpeedBoost);
     if (tree == 3 && level == kMaxHealthLevel) s.CalculateMaxHealth();
 }
@@ -53,7 +54,8 @@ void SimStatsSkills::SubtractSkillPoint() {
     availableSkillPoints -= 1;
     if (SimGameState::IsPackId(s.curPackIndex))
         s.store().SetInt(s.MemberKey(s.curPackIndex, stems::kAvailableSkillPoints), availableSkillPoints);
-    if (skillPointsAvailableLabel) skillPointsAvailableLabel->SetText("+" + std::to_string(availableSkillPoints));
+    if (skillPointsAvailableLabel)
+        skillPointsAvailableLabel->SetText("+" + std::to_string(availableSkillPoints));
 }
 
 // Each ability button shows exactly from its level and hides below it, so that a body swap to a
@@ -85,7 +87,8 @@ void SimStatsSkills::ShowSkillPanel() {
     SimManager& s = sim();
     s.DeactivateAllPanels();
     if (s.skillPanel) s.skillPanel->SetActive(true);
-    if (skillPointsAvailableLabel) skillPointsAvailableLabel->SetText("+" + std::to_string(availableSkillPoints));
+    if (skillPointsAvailableLabel)
+        skillPointsAvailableLabel->SetText("+" + std::to_string(availableSkillPoints));
     UpdateAllSkillUpgrades();
     s.PlayMenuClick();
     SimGameMenu::HandleButtonHighlights(kSkillsTab, s.gameMenuButtons);

@@ -19,8 +19,8 @@ public:
     // Anchors 0, 1 and 2 at the start, 20 m and 40 m toward the end, the last at the end, all 1 m up
     // (anchors between keep their places); 3 s later the target travels the path in timeToTween
     // seconds. A path of fewer than four anchors lays no trail.
-    void CreateSplinedPath(pl::GameObject* tweenTarget, pl::Transform* startTransform, pl::Transform* endTransform,
-                           float timeToTween);
+    void CreateSplinedPath(pl::GameObject* tweenTarget, pl::Transform* startTransform,
+                           pl::Transform* endTransform, float timeToTween);
     // Every second for 20 s: the last anchor to where the end is now.
     void UpdateSplineEndPosition();
     void TweenComplete();

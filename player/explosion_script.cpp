@@ -33,8 +33,8 @@ void ExplosionScript::PlayParticles() {
 void ExplosionScript::OnTriggerEnter(pl::Collider& other) {
     if (other.CompareTag("Enemy")) {
         if (auto* animal = other.gameObject().GetComponentInParent<EnemyAggressiveScript>())
-            animal->Bitten(projectileDamage, false, instaKill, false, false, instaKill, false, false, false, true,
-                           nullptr);
+            animal->Bitten(projectileDamage, false, instaKill, false, false, instaKill, false, false, false,
+                           true, nullptr);
     } else if (other.CompareTag("Player")) {
         if (auto* player = other.gameObject().GetComponentInParent<PlayerController>())
             player->HurtPlayer(projectileDamage, false);

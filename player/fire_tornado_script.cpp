@@ -23,7 +23,8 @@ void FireTornadoScript::Rise() {
 void FireTornadoScript::DamageContents() {
     Rise();
     for (EnemyAggressiveScript* animal : area_effect::Living(enemyContents))
-        animal->Bitten(projectileDamage, false, false, false, true, true, false, false, false, false, nullptr);
+        animal->Bitten(projectileDamage, false, false, false, true, true, false, false, false, false,
+                       nullptr);
 }
 
 void FireTornadoScript::StopEffects() {

@@ -32,8 +32,8 @@ void FlamethrowerScript::OnDisable() {
 
 void FlamethrowerScript::DamageContents() {
     for (EnemyAggressiveScript* animal : area_effect::Living(enemyContents)) {
-        animal->Bitten(projectileDamage, false, false, doesSlow, doesBurn, false, doesFreeze, doesStaticCharge,
-                       doesParalyze, false, nullptr);
+        animal->Bitten(projectileDamage, false, false, doesSlow, doesBurn, false, doesFreeze,
+                       doesStaticCharge, doesParalyze, false, nullptr);
         if (doesVaporize && world().random().Range(0, kVaporizeOdds) == 0) animal->Vaporize();
     }
 }
