@@ -34,7 +34,8 @@ TEST(MissionsTest, ASavedMissionAsksForItsLevelsKillsAndItsCompletionPaysRaisesT
     EXPECT_EQ(w.Row(1, "Progress"), "9/10");
     EXPECT_EQ(w.Row(1, "Reward"), "750xp");
     // The two other missions hold the two other animals.
-    EXPECT_EQ((std::set{s.currentMissions[0].animalIndex, s.currentMissions[2].animalIndex}), (std::set{0, 1}));
+    EXPECT_EQ((std::set{s.currentMissions[0].animalIndex, s.currentMissions[2].animalIndex}),
+              (std::set{0, 1}));
 
     const int experience = s.curExperience;
     s.AddToMissionKillCount(1, 1);
@@ -109,8 +110,9 @@ TEST(AchievementsTest, KillCountsOfOneTwentyFiveFiftyHundredAndFiveHundredEarnTh
         w.store().SetInt("00AnimalsKilled", kills[a] - 1);
         s.CountAnimalKilled();
         EXPECT_EQ(w.store().GetInt("00Achievement" + std::to_string(a)), 1) << a;
-        EXPECT_EQ(w.Get<pl::Label>("UI/Hud/ExperienceGain").text,
-                  "+" + std::to_string(s.gameAchievements[size_t(a)].experienceGain) + " EXP Achievement Earned!");
+        EXPECT_EQ(
+            w.Get<pl::Label>("UI/Hud/ExperienceGain").text,
+            "+" + std::to_string(s.gameAchievements[size_t(a)].experienceGain) + " EXP Achievement Earned!");
         EXPECT_FALSE(w.store().HasKey("00Achievement" + std::to_string(a + 1))) << a;
     }
     // Between the steps nothing is earned, and an earned one never pays again.
@@ -137,7 +139,8 @@ TEST(AchievementsTest, OneEarnedBeforeAReloadShowsCompletedAfterItAndPaysOnlyOnc
     const auto& a = s.gameAchievements[3];
     EXPECT_TRUE(a.isCompleted);
     EXPECT_EQ(w.Get<pl::Sprite>("UI/Menu/Achievements/List/Achievement3/Star").spriteName, "Star");
-    EXPECT_EQ(w.Get<pl::Sprite>("UI/Menu/Achievements/List/Achievement3/Background").color, pl::Color::grey());
+    EXPECT_EQ(w.Get<pl::Sprite>("UI/Menu/Achievements/List/Achievement3/Background").color,
+              pl::Color::grey());
     EXPECT_FALSE(s.gameAchievements[2].isCompleted);
     const int experience = s.curExperience;
     s.AchievementCompleted(3);

@@ -18,7 +18,9 @@ public:
     DefaultWorld() : SimWorld(std::string(PACKLIFE_ASSETS_DIR) + "/scenes/world.json") { StartAndSettle(); }
     std::string Text(const std::string& path) { return Get<pl::Label>(path).text; }
     // A hidden button takes no press: each press here must land.
-    void Press(const std::string& path) { EXPECT_TRUE(world.Find(path)->GetComponent<pl::Button>()->Press()) << path; }
+    void Press(const std::string& path) {
+        EXPECT_TRUE(world.Find(path)->GetComponent<pl::Button>()->Press()) << path;
+    }
     void OpenSkills() {
         Press("UI/Hud/MenuButton");
         Press("UI/Menu/GameMenu/Tabs/Skills");
@@ -77,7 +79,8 @@ TEST(SkillPointsTest, TheDetailViewShowsLockedNextAndOwnedLevelsAndUnlockBuysThe
         pl::Color color;
         const char* sign;
     };
-    const Case cases[] = {{7, pl::Color::grey(), "locked"}, {4, pl::Color::blue(), "unlock"},
+    const Case cases[] = {{7, pl::Color::grey(), "locked"},
+                          {4, pl::Color::blue(), "unlock"},
                           {2, pl::Color::green(), "unlocked"}};
     for (const Case& c : cases) {
         w.Press("UI/Menu/Skills/Tree1/Skill" + std::to_string(c.number));

@@ -17,10 +17,7 @@ TEST(SpikyFurScriptTest, SkillPointsBoughtOnTheSkillsPageGiveTheFurThatKillsTheW
     wildtest::ScriptedWorld w;
     const std::string printed = w.Play("skill_spiky_fur.txt");
 
-    std::vector<pl::Json> dumps;
-    std::istringstream lines(printed);
-    for (std::string line; std::getline(lines, line);)
-        if (!line.empty() && line[0] != '[') dumps.push_back(pl::Json::parse(line));
+    const std::vector<pl::Json> dumps = wildtest::Dumps(printed);
     ASSERT_EQ(dumps.size(), 8u) << printed;
     const pl::Json &sign = dumps[0], &hunting = dumps[1], &dead = dumps[2], &missions = dumps[3],
                    &store = dumps[7];
