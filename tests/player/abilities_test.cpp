@@ -7,6 +7,7 @@
 #include "platform/media/audio_source.h"
 #include "platform/media/material.h"
 #include "platform/media/renderer.h"
+#include "platform/sky/sky_clock.h"
 #include "platform/ui/button.h"
 #include "player/player_controller.h"
 #include "tests/core/sim_test_world.h"
@@ -207,14 +208,20 @@ TEST(AbilitiesTest, TrackingTwiceTheRadarGoesThirtySecondsAfterTheFirstStartTheA
 TEST(AbilitiesTest, NightVisionsButtonComesAtSunsetAndGoesWithTheOverlayAtSunrise) {
     AbilityWorld w;
     SimManager& s = w.sim();
+    pl::SkyClock& clock = *s.myTimeController;
     EXPECT_FALSE(w.Shown("UI/Hud/AltActions/NightVision"));  // morning
-    s.ShowNightVisionButton();
+    clock.SetTime(int(clock.sunsetHour) - 1, 59, 0);
+    clock.AdvanceInGame(120);
+    w.Frames(1);
+    ASSERT_TRUE(w.Shown("UI/Hud/AltActions/NightVision"));
     ASSERT_TRUE(w.Press("UI/Hud/AltActions/NightVision"));
     EXPECT_TRUE(s.nightVisionMesh->enabled());
     w.Press("UI/Hud/AltActions/NightVision");
     EXPECT_FALSE(s.nightVisionMesh->enabled());
     w.Press("UI/Hud/AltActions/NightVision");
-    s.HideNightVisionButton();
+    clock.SetTime(int(clock.sunriseHour) - 1, 59, 0);
+    clock.AdvanceInGame(120);
+    w.Frames(1);
     EXPECT_FALSE(w.Shown("UI/Hud/AltActions/NightVision"));
     EXPECT_FALSE(s.nightVisionMesh->enabled());
 }

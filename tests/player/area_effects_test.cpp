@@ -175,13 +175,15 @@ TEST(AreaEffectsTest, TheScentTrailRunsOneMetreUpFromTheStartTowardTheEndAndItsE
     curve.CreateSplinedPath(&scent, &start.transform(), &end.transform(), 15);
     // The anchor between the third and the last keeps its place.
     const pl::Vector3 expected[] = {{0, 1, 0}, {20, 1, 0}, {40, 1, 0}, {0, 0, 3}, {100, 1, 0}};
-    for (int i = 0; i < 5; ++i) EXPECT_LT(pl::Vector3::Distance(path.AnchorPosition(i), expected[i]), 1e-4f) << i;
+    for (int i = 0; i < 5; ++i)
+        EXPECT_LT(pl::Vector3::Distance(path.AnchorPosition(i), expected[i]), 1e-4f) << i;
     end.transform().SetPosition({100, 0, 50});
     w.Advance(1.1f);
     EXPECT_NEAR(path.AnchorPosition(4).z, 50, 1e-4f);
     EXPECT_EQ(scent.transform().position(), pl::Vector3(0, 0, 0));  // it sets off after 3 s
     w.Advance(19);
-    EXPECT_LT(pl::Vector3::Distance(scent.transform().position(), {100, 1, 50}), 0.01f);  // 15 s later it is there
+    EXPECT_LT(pl::Vector3::Distance(scent.transform().position(), {100, 1, 50}),
+              0.01f);  // 15 s later it is there
     end.transform().SetPosition({100, 0, 80});
     w.Advance(1.1f);
     EXPECT_NEAR(path.AnchorPosition(4).z, 50, 1e-4f);  // it no longer follows
