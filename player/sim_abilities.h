@@ -18,8 +18,9 @@ public:
     static constexpr float kRadarSeconds = 30;
 
     pl::Ref<pl::GameObject> closestEnemyArrow;
-    // TODO(camera followers): a SmoothLookAtHorizontal, which turns the arrow about its up axis only.
-    pl::Ref<pl::SmoothLookAt> arrowFollowScript;
+    // Set to turn about its up axis only.
+    pl::Ref<pl::SmoothLookAt>
+        arrowFollowScript;  // TODO(camera followers): the SmoothLookAtHorizontal in its place.
     pl::Ref<pl::GameObject> radarPanel;
     pl::Ref<pl::GameObject> nightVisionButton;
     pl::Ref<pl::Renderer> nightVisionMesh;  // the overlay, shown while its renderer is on
