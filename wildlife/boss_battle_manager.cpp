@@ -36,7 +36,8 @@ void BossBattleManager::SpawnBoss() {
     if (myBoss.empty()) {
         if (!bossPrefab) return;
         for (size_t i = 0; i < count; ++i) {
-            pl::GameObject& copy = world().Instantiate(*bossPrefab, transform().position(), pl::Quaternion::identity());
+            pl::GameObject& copy =
+                world().Instantiate(*bossPrefab, transform().position(), pl::Quaternion::identity());
             copy.SetName(bossPrefab->name() + std::to_string(i));
             BossController* boss = copy.GetComponent<BossController>();
             myBoss.emplace_back(boss);
@@ -56,13 +57,14 @@ void BossBattleManager::SpawnBoss() {
 void BossBattleManager::ActivateSpawner() {
     if (isActive) {
         if (GUIManager* gui = GUIManager::instance.get())
-            gui->ShowTooltipPanel("Boss on Cooldown", "After a fight the bosses need time to recharge their energies!");
+            gui->ShowTooltipPanel("Boss on Cooldown",
+                                  "After a fight the bosses need time to recharge their energies!");
         return;
     }
     SetTriggerRadius(kActiveTriggerRadius);
     isActive = true;
-    // TODO(camera followers): SimManager::CameraBossCinematics(introTween, 12, bossSpawnPoints[0]), which also
-    // fades the approach track out and the intro track in and pauses the player.
+    // TODO(camera followers): SimManager::CameraBossCinematics(introTween, 12, bossSpawnPoints[0]), which
+    // also fades the approach track out and the intro track in and pauses the player.
     Invoke("BeginEffects", kEffectsDelay);
 }
 

@@ -13,8 +13,8 @@
 #include "platform/media/particle_system.h"
 #include "platform/physics/box_collider.h"
 #include "platform/physics/sphere_collider.h"
-#include "world/rotate_constantly.h"
 #include "platform/ui/spline_path.h"
+#include "world/rotate_constantly.h"
 
 class BossController;
 class RoomGateScript;
@@ -25,17 +25,17 @@ public:
     PL_COMPONENT(BossBattleManager)
 
     static constexpr float kActiveTriggerRadius = 35;
-    static constexpr float kIntroSeconds = 12;        // the cinematic
-    static constexpr float kEffectsDelay = 2;         // intro start to the spawn effects
-    static constexpr float kHowlDelay = 1;            // spawn effects to the howl
-    static constexpr float kFightDelay = 12;          // spawn effects to the fight
-    static constexpr float kLeftArenaReset = 60;      // after the player last left the trigger
-    static constexpr float kPlayerKilledReset = 5;    // after the boss killed the player
+    static constexpr float kIntroSeconds = 12;      // the cinematic
+    static constexpr float kEffectsDelay = 2;       // intro start to the spawn effects
+    static constexpr float kHowlDelay = 1;          // spawn effects to the howl
+    static constexpr float kFightDelay = 12;        // spawn effects to the fight
+    static constexpr float kLeftArenaReset = 60;    // after the player last left the trigger
+    static constexpr float kPlayerKilledReset = 5;  // after the boss killed the player
 
     // --- the fight flow ---
     pl::Ref<pl::GameObject> bossPrefab;
     int numberOfBossesToSpawn = 1;
-    std::vector<pl::Ref<BossController>> myBoss;       // made at the first approach, then reused
+    std::vector<pl::Ref<BossController>> myBoss;          // made at the first approach, then reused
     std::vector<pl::Ref<pl::Transform>> bossSpawnPoints;  // one per boss; 0 is the intro's target
     bool isActive = false;  // a fight was started and the arena has not reset yet
     pl::Ref<pl::SphereCollider> bossBattleTriggerCollider;

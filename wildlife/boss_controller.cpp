@@ -215,7 +215,8 @@ void BossController::ShootFireball() {
 void BossController::FireMudBomb() {
     canAttack = false;
     if (!mudBombPrefab || spikeSpawns.empty() || !spikeSpawns[0]) return;
-    pl::GameObject& bomb = world().Instantiate(*mudBombPrefab, spikeSpawns[0]->position(), spikeSpawns[0]->rotation());
+    pl::GameObject& bomb =
+        world().Instantiate(*mudBombPrefab, spikeSpawns[0]->position(), spikeSpawns[0]->rotation());
     (void)bomb;
     // TODO(boss hazards): the bomb's MudBomb takes the arena's mudBombExplosion and homes in.
 }
@@ -245,7 +246,8 @@ pl::Routine BossController::TurnOnObjectWithDelay(pl::Ref<pl::GameObject> ps, fl
     if (ps) ps->SetActive(true);
 }
 
-pl::GameObject* BossController::ReuseOrCopy(pl::Ref<pl::GameObject>& kept, const pl::Ref<pl::GameObject>& prefab) {
+pl::GameObject* BossController::ReuseOrCopy(pl::Ref<pl::GameObject>& kept,
+                                            const pl::Ref<pl::GameObject>& prefab) {
     if (kept) {
         kept->SetActive(true);
         return kept.get();

@@ -62,8 +62,9 @@ public:
     std::string deathSound;
     pl::Ref<pl::GameObject> shieldPower;  // the phase shield, with a sphere collider
     pl::Ref<pl::SphereCollider> myShieldCollider;
-    std::vector<pl::Ref<pl::Transform>> spikeSpawns;  // the poison volley's muzzles; 0 also launches mud bombs
-    pl::Ref<pl::ParticleSystem> fireballParticles;    // with its own audio source
+    std::vector<pl::Ref<pl::Transform>>
+        spikeSpawns;                                // the poison volley's muzzles; 0 also launches mud bombs
+    pl::Ref<pl::ParticleSystem> fireballParticles;  // with its own audio source
     pl::Ref<pl::GameObject> mudBombPrefab;
     pl::Ref<pl::GameObject> electricColumnPrefab;
     pl::Ref<pl::GameObject> myElectricColumn;  // the one copy, reused

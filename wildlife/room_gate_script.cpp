@@ -19,7 +19,8 @@ void RoomGateScript::OpenGate() {
 }
 
 void RoomGateScript::MoveGate(const pl::Vector3& to) {
-    if (gateTransform) world().Service<pl::TweenSystem>().MoveLocal(gateTransform->gameObject(), to, kMoveSeconds);
+    if (gateTransform)
+        world().Service<pl::TweenSystem>().MoveLocal(gateTransform->gameObject(), to, kMoveSeconds);
     if (!myAudio) myAudio = GetComponent<pl::AudioSource>();
     if (myAudio) myAudio->Play();
 }

@@ -22,7 +22,8 @@ void SetShown(const pl::Ref<pl::GameObject>& go, bool on) {
 }
 
 std::string Upper(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return char(std::toupper(c)); });
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return char(std::toupper(c)); });
     return text;
 }
 }  // namespace
@@ -34,7 +35,8 @@ bool SimBossFights::MusicIsOn() {
 
 void SimBossFights::EnteredBossArea() {
     SimManager& s = sim();
-    if (pl::AudioSource* approach = BossTrack(approachTrack)) s.SoftStartAudio(approach, 1, kApproachRiseSpeed);
+    if (pl::AudioSource* approach = BossTrack(approachTrack))
+        s.SoftStartAudio(approach, 1, kApproachRiseSpeed);
     // TODO(family group commands): PauseMateFollowing() while the player is by the arena.
     if (MusicIsOn()) StopMusic();
     if (GUIManager* gui = GUIManager::instance.get())
@@ -79,7 +81,8 @@ void SimBossFights::DefeatedBoss(const std::string& bossName, int bossIndex) {
     SimManager& s = sim();
     if (s.curPlayer) s.curPlayer->UnlockFromEnemy(nullptr, true);
     EndBossFightUI();
-    if (s.twoDimensionAudioSource && !bossDefeatSound.empty()) s.twoDimensionAudioSource->PlayOneShot(bossDefeatSound);
+    if (s.twoDimensionAudioSource && !bossDefeatSound.empty())
+        s.twoDimensionAudioSource->PlayOneShot(bossDefeatSound);
     s.MakeAnnouncement(bossName + " Defeated!");
     s.ShowSharePopup(Upper(bossName) + " DEFEATED!", bossName + " was no match for my brood!");
     // A boss set up with an index past the four powers grants none rather than a stray key.
