@@ -29,7 +29,8 @@ TEST(BossArenaTest, ApproachIntroFightCooldownAndTheResetSixtySecondsAfterTheLas
     ASSERT_EQ(arena.myBoss.size(), 1u);
     BossController& boss = *arena.myBoss[0];
     EXPECT_TRUE(boss.gameObject().activeSelf());
-    EXPECT_EQ(boss.transform().position(), w.world.Find("World/BossArenas/VenomQueen/SpawnPoint")->transform().position());
+    EXPECT_EQ(boss.transform().position(),
+              w.world.Find("World/BossArenas/VenomQueen/SpawnPoint")->transform().position());
     EXPECT_FALSE(w.Shown("World/BossArenas/VenomQueen/BreakoutRocks"));
     EXPECT_TRUE(approach.isPlaying());
     EXPECT_TRUE(w.Noticed("tooltip", "Prove Yourself!"));
@@ -44,7 +45,8 @@ TEST(BossArenaTest, ApproachIntroFightCooldownAndTheResetSixtySecondsAfterTheLas
     EXPECT_FALSE(particles.activeSelf());
     w.Seconds(0.2f);
     EXPECT_TRUE(particles.activeSelf());
-    EXPECT_FALSE(boss.myAudio->oneShots().size() > 0 && boss.myAudio->oneShots().back().clip == "venom_queen_howl");
+    EXPECT_FALSE(boss.myAudio->oneShots().size() > 0 &&
+                 boss.myAudio->oneShots().back().clip == "venom_queen_howl");
     w.Seconds(1);
     EXPECT_EQ(boss.myAudio->oneShots().back().clip, "venom_queen_howl");
     EXPECT_FALSE(boss.lockedOnPlayer);
@@ -55,6 +57,10 @@ TEST(BossArenaTest, ApproachIntroFightCooldownAndTheResetSixtySecondsAfterTheLas
     EXPECT_FALSE(w.Shown("Player/ExtraColliders"));
     EXPECT_TRUE(boss.lockedOnPlayer);
     EXPECT_FALSE(arena.bossGateScript->gateIsOpen);
+    pl::Transform& gate = arena.bossGateScript->transform();
+    const pl::Vector3 open = arena.bossGateScript->returnSpot;
+    w.Seconds(1.1f);
+    EXPECT_EQ(gate.localPosition(), arena.bossGateScript->spotToMove);  // slid shut in 1 s
 
     // Out at 20 s, back in (the cooldown tip only), out again at 50 s: the reset comes at 110 s.
     w.Seconds(20 - (w.world.time().time() - t0));
@@ -76,6 +82,8 @@ TEST(BossArenaTest, ApproachIntroFightCooldownAndTheResetSixtySecondsAfterTheLas
     EXPECT_EQ(arena.bossBattleTriggerCollider->radius, 20);
     EXPECT_TRUE(w.Shown("World/BossArenas/VenomQueen/BreakoutRocks"));
     EXPECT_TRUE(arena.bossGateScript->gateIsOpen);
+    w.Seconds(1.1f);
+    EXPECT_EQ(gate.localPosition(), open);
     // The player walked out mid-fight: the reset ends the fight's HUD.
     EXPECT_FALSE(w.Shown("UI/Hud/BossPanel"));
     EXPECT_TRUE(w.Shown("UI/Hud/HuntersStrip"));

@@ -17,9 +17,9 @@ TEST(BossFightTest, StatsScaleWithThePacksHighestLevelFromTheBaseEachFight) {
         int level;
         float health, attack;
     };
-    for (const Case c : {Case{"VenomQueen", 1, 1000, 30}, Case{"VenomQueen", 5, 1667, 54},
-                         Case{"VenomQueen", 13, 3000, 102}, Case{"MagmaTyrant", 2, 1750, 44},
-                         Case{"MagmaTyrant", 20, 6251, 173}}) {
+    for (const Case c :
+         {Case{"VenomQueen", 1, 1000, 30}, Case{"VenomQueen", 5, 1667, 54}, Case{"VenomQueen", 13, 3000, 102},
+          Case{"MagmaTyrant", 2, 1750, 44}, Case{"MagmaTyrant", 20, 6251, 173}}) {
         SCOPED_TRACE(testing::Message() << c.arena << " at level " << c.level);
         BossWorld w;
         BossController& boss = w.Fight(c.arena, c.level);
@@ -49,12 +49,20 @@ TEST(BossFightTest, AtItsAttackDistanceTheBossVolleysAndNearerItStrikesInMelee) 
     EXPECT_EQ(w.sim().iceSpikeObjects.size(), 3u);
     w.Steps(3);  // the gate opens after the frame's updates: the next frame volleys
     EXPECT_EQ(w.sim().iceSpikeObjects.size(), 6u);
+    // A spike put back in the pool (inactive) is the next one out; only then does the pool grow.
+    pl::GameObject& spent = *w.sim().iceSpikeObjects[1];
+    spent.SetActive(false);
+    EXPECT_EQ(w.sim().GetIceSpike(), &spent);
+    EXPECT_TRUE(spent.activeSelf());
+    pl::GameObject* fresh = w.sim().GetIceSpike();
+    EXPECT_EQ(fresh, w.sim().iceSpikeObjects.back().get());
+    EXPECT_EQ(w.sim().iceSpikeObjects.size(), 7u);
 
     w.PlayerAt(boss, 6.9f);
     for (int i = 0; i < 70 && !w.world.log().Contains("Calling Melee Attack"); ++i) w.Steps(1);
     const int before = w.sim().curHealth;
     ASSERT_TRUE(w.world.log().Contains("Calling Melee Attack"));
-    EXPECT_EQ(w.sim().iceSpikeObjects.size(), 6u);
+    EXPECT_EQ(w.sim().iceSpikeObjects.size(), 7u);
     EXPECT_EQ(boss.myAnimator->GetInteger("attackIndex"), 0);
     EXPECT_EQ(w.sim().curEnemyAttackDirection, boss.curAttackDirection);
     EXPECT_TRUE(boss.IsInvoking("AttackHitCheck"));
@@ -69,7 +77,8 @@ TEST(BossFightTest, AtItsAttackDistanceTheBossVolleysAndNearerItStrikesInMelee) 
     // Every 2 s another strike, the variants in turn.
     for (int variant : {1, 2, 0}) {
         const float from = w.world.time().time();
-        while (boss.myAnimator->GetInteger("attackIndex") != variant && w.world.time().time() - from < 3) w.Steps(1);
+        while (boss.myAnimator->GetInteger("attackIndex") != variant && w.world.time().time() - from < 3)
+            w.Steps(1);
         EXPECT_NEAR(w.world.time().time() - from, variant == 1 ? 2 - 0.94f : 2, 0.05f) << variant;
     }
 }
@@ -82,9 +91,11 @@ TEST(BossFightTest, TheHitCheckSparesADodgeAndSpikyFurBitesBackEvenOnTheKillingB
         float bossHealth;
         bool ends;  // the boss howls and its arena resets 5 s later
     };
-    for (const Case c : {Case{true, true, 500, 500, 1667, false}, Case{false, false, 500, 446, 1667, false},
-                         Case{false, true, 500, 446, 1653.5f, false}, Case{false, true, 40, -14, 1653.5f, true}}) {
-        SCOPED_TRACE(testing::Message() << "dodged " << c.dodged << ", fur " << c.spikyFur << ", health " << c.health);
+    for (const Case c :
+         {Case{true, true, 500, 500, 1667, false}, Case{false, false, 500, 446, 1667, false},
+          Case{false, true, 500, 446, 1653.5f, false}, Case{false, true, 40, -14, 1653.5f, true}}) {
+        SCOPED_TRACE(testing::Message()
+                     << "dodged " << c.dodged << ", fur " << c.spikyFur << ", health " << c.health);
         BossWorld w;
         BossController& boss = w.Fight("VenomQueen", 5, 3);
         w.sim().maxHealth = 500;
@@ -95,6 +106,8 @@ TEST(BossFightTest, TheHitCheckSparesADodgeAndSpikyFurBitesBackEvenOnTheKillingB
         EXPECT_EQ(w.sim().curHealth, c.healthAfter);
         EXPECT_EQ(boss.curHealth, c.bossHealth);
         EXPECT_EQ(boss.lockedOnPlayer, !c.ends);
+        const auto& sounds = boss.myAudio->oneShots();
+        EXPECT_EQ(!sounds.empty() && sounds.back().clip == "venom_queen_howl", c.ends);
         EXPECT_EQ(w.Arena("VenomQueen").IsInvoking("DeactivateSpawner"), c.ends);
     }
 }

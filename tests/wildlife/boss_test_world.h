@@ -19,7 +19,9 @@ class BossWorld : public simtest::SimWorld {
 public:
     BossWorld() : SimWorld(std::string(PACKLIFE_ASSETS_DIR) + "/scenes/world.json") { StartAndSettle(); }
 
-    BossBattleManager& Arena(const std::string& name) { return Get<BossBattleManager>("World/BossArenas/" + name); }
+    BossBattleManager& Arena(const std::string& name) {
+        return Get<BossBattleManager>("World/BossArenas/" + name);
+    }
     PlayerController& player() { return *sim().curPlayer; }
     void Steps(int n) { Frames(n, kStep); }
     void Seconds(float s) { Advance(s, kStep); }
@@ -28,7 +30,9 @@ public:
     BossController& Boss(const std::string& arena) {
         BossBattleManager& a = Arena(arena);
         a.bossBattleTriggerCollider->SetEnabled(false);
-        world.Find("World/BossArenas/" + arena + "/Approach")->GetComponent<pl::SphereCollider>()->SetEnabled(false);
+        world.Find("World/BossArenas/" + arena + "/Approach")
+            ->GetComponent<pl::SphereCollider>()
+            ->SetEnabled(false);
         a.SpawnBoss();
         return *a.myBoss.at(0);
     }
@@ -49,14 +53,16 @@ public:
     int Power(int index) { return store().GetInt(sim().SlotKey(stems::kBossPowers, index), -1); }
     bool Noticed(const std::string& channel, const std::string& text) {
         for (const pl::LogEntry& e : world.log().entries())
-            if (e.kind == pl::LogEntry::Kind::Notice && e.channel == channel && e.text.find(text) != std::string::npos)
+            if (e.kind == pl::LogEntry::Kind::Notice && e.channel == channel &&
+                e.text.find(text) != std::string::npos)
                 return true;
         return false;
     }
     int Count(const std::string& channel, const std::string& text) {
         int n = 0;
         for (const pl::LogEntry& e : world.log().entries())
-            if (e.kind == pl::LogEntry::Kind::Notice && e.channel == channel && e.text.find(text) != std::string::npos)
+            if (e.kind == pl::LogEntry::Kind::Notice && e.channel == channel &&
+                e.text.find(text) != std::string::npos)
                 ++n;
         return n;
     }
