@@ -3,8 +3,11 @@
 // run to log no warning or error, and returns what the script printed.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+#include <regex>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "platform/script/script_runner.h"
 #include "tests/core/sim_test_world.h"
@@ -30,5 +33,15 @@ public:
         return out.str();
     }
 };
+
+// The dumps a script printed, one JSON value a line; the timed lines ("[12.3s] ...") are left out.
+inline std::vector<pl::Json> Dumps(const std::string& printed) {
+    static const std::regex kTimed(R"(^\[[0-9.]+s\] )");
+    std::vector<pl::Json> dumps;
+    std::istringstream lines(printed);
+    for (std::string line; std::getline(lines, line);)
+        if (!line.empty() && !std::regex_search(line, kTimed)) dumps.push_back(pl::Json::parse(line));
+    return dumps;
+}
 
 }  // namespace wildtest
