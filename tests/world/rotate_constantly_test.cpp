@@ -1,10 +1,11 @@
 // A constantly turning world object: degrees per physics step about the world's vertical, whatever
 // the frame rate, reversed every 5 s once asked to change direction.
+#include "world/rotate_constantly.h"
+
 #include <gtest/gtest.h>
 
 #include "core/game_types.h"
 #include "tests/support/test_world.h"
-#include "world/rotate_constantly.h"
 
 namespace {
 
