@@ -63,8 +63,8 @@ void BossBattleManager::ActivateSpawner() {
     }
     SetTriggerRadius(kActiveTriggerRadius);
     isActive = true;
-    // TODO(camera followers): SimManager::CameraBossCinematics(introTween, 12, bossSpawnPoints[0]), which
-    // also fades the approach track out and the intro track in and pauses the player.
+    // The intro shot also fades the approach track out and the intro track in, and pauses the player.
+    // TODO(camera followers): SimManager::CameraBossCinematics(introTween, 12, bossSpawnPoints[0]).
     Invoke("BeginEffects", kEffectsDelay);
 }
 

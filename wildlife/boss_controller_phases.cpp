@@ -45,8 +45,7 @@ void BossController::StartNextPhase() {
             Invoke("EndSpikeSpin", kPhaseSeconds);
             break;
         case ElementType::lava:
-            // TODO(boss arena hazards): the arena's RaiseLava(), by 0.7 over 5 s; in phase 2 also
-            // SpawnLavaPours().
+            // TODO(boss arena hazards): the arena's RaiseLava(); in phase 2 also SpawnLavaPours().
             Invoke("EndLavaPhase", kPhaseSeconds);
             break;
         case ElementType::swamp:
@@ -57,8 +56,7 @@ void BossController::StartNextPhase() {
             Invoke("EndRockwall", kPhaseSeconds);
             break;
         case ElementType::electric:
-            // TODO(boss arena hazards): the arena's ActivateMatrixDouble() in phase 2, else
-            // ActivateMatrixSingle().
+            // TODO(boss arena hazards): ActivateMatrixDouble() in phase 2, else ActivateMatrixSingle().
             Invoke("EndMatrixPhase", kMatrixPhaseSeconds);
             break;
     }
