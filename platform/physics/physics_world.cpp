@@ -38,8 +38,10 @@ PhysicsWorld::PhysicsWorld(World& world) : assetRoot(PACKLIFE_PHYSICS_ASSETS_DIR
     config_ = std::make_unique<btDefaultCollisionConfiguration>();
     dispatcher_ = std::make_unique<TriggerAwareDispatcher>(config_.get());
     auto broadphase = std::make_unique<btDbvtBroadphase>();
-    // Moved things find their new pairs once in the step's pair pass, not one search per move.
-    broadphase->m_deferedcollide = true;
+    // Pairs are found as things move (Bullet's default). Deferring them to the step's pair pass
+    // makes that pass collide the whole moving tree with the whole resting one every step, which
+    // in the default world, with its many large triggers, cost minutes where it had cost seconds.
+    broadphase->m_deferedcollide = false;
     broadphase_ = std::move(broadphase);
     solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
     dynamics_ = std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
