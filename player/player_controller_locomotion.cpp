@@ -130,6 +130,7 @@ void PlayerController::LandJump() {
     if (myAnimator && myAnimator->GetBool("isJumping")) {
         myAnimator->SetBool("isJumping", false);
         PlayIdle();
+        LandAirBite();
     }
 }
 

@@ -3,8 +3,10 @@
 // run to log no warning or error, and returns what the script printed.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "platform/script/script_runner.h"
 #include "tests/core/sim_test_world.h"
@@ -30,5 +32,15 @@ public:
         return out.str();
     }
 };
+
+// The script's dumps, one JSON value a line; the run's own messages (lines starting with the game
+// time in brackets) are left out.
+inline std::vector<pl::Json> Dumps(const std::string& printed) {
+    std::vector<pl::Json> dumps;
+    std::istringstream lines(printed);
+    for (std::string line; std::getline(lines, line);)
+        if (!line.empty() && line[0] != '[') dumps.push_back(pl::Json::parse(line));
+    return dumps;
+}
 
 }  // namespace wildtest

@@ -30,10 +30,7 @@ TEST(WolfFightScriptTest, SpikyFurKillsTheWolfItsKillPaysAndTheCarcassGoesBackTo
     wildtest::ScriptedWorld w;
     const std::string printed = w.Play("wolf_fight.txt");
 
-    std::vector<pl::Json> dumps;
-    std::istringstream lines(printed);
-    for (std::string line; std::getline(lines, line);)
-        if (!line.empty() && line[0] != '[') dumps.push_back(pl::Json::parse(line));
+    const std::vector<pl::Json> dumps = wildtest::Dumps(printed);
     ASSERT_EQ(dumps.size(), 8u) << printed;
     const pl::Json &hunting = dumps[0], &dead = dumps[1], &store = dumps[2], &panel = dumps[3],
                    &carcass = dumps[4], &player = dumps[5], &standing = dumps[6], &parked = dumps[7];
