@@ -234,8 +234,7 @@ void PlayerController::NovaBlastHit(EnemyAggressiveScript* enemy) {
 }
 
 void PlayerController::StunEnemy(EnemyAggressiveScript* enemy) {
-    if (!enemy) return;
-    // TODO(wild-animal status effects): the animal's StunEnemy().
+    if (enemy) enemy->StunEnemy();
 }
 
 void PlayerController::ReportHit(EnemyAggressiveScript& enemy) {

@@ -47,8 +47,10 @@ public:
     std::vector<pl::Ref<pl::GameObject>> iceSpikeObjects;
     std::string tempEnemyInteractName;
     pl::Ref<pl::ParticleSystem> enemyBloodParticleSystem;  // one for every hit, moved to where it lands
+    pl::Ref<pl::ParticleSystem> enemyStunParticleSystem;   // one for every stun, moved over the animal
 
     void PlayBloodParticleEffect(pl::Vector3 position);
+    void PlayStunnedParticleEffect(pl::Vector3 position);
     // A dead animal is no longer among the living.
     void RemoveLiveAnimal(const pl::GameObject* animal);
 
