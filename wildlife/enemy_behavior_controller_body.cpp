@@ -79,8 +79,8 @@ void EnemyBehaviorController::PlaceOnGround(bool canFly) {
     // Straight down onto the first surface the long ray finds.
     auto dropFrom = [&](float rise) {
         pl::RaycastHit below;
-        if (physics.Raycast(t.position() + pl::Vector3{0, rise, 0}, pl::Vector3::down(), below, kDropRayLength,
-                            mask, pl::QueryTriggerInteraction::Ignore) &&
+        if (physics.Raycast(t.position() + pl::Vector3{0, rise, 0}, pl::Vector3::down(), below,
+                            kDropRayLength, mask, pl::QueryTriggerInteraction::Ignore) &&
             IsSurface(below.tag())) {
             pl::Vector3 p = t.position();
             p.y = below.point.y;
@@ -116,8 +116,8 @@ void EnemyBehaviorController::AvoidObstacles() {
     if (myEnemyType == EnemyType::fish) {
         rayLength = kFishRayLength;
         if (!avoidanceRayTransform) return;
-        if (physics.Raycast(avoidanceRayTransform->position(), transform().forward(), hit, kFishRayLength, mask,
-                            pl::QueryTriggerInteraction::Ignore) &&
+        if (physics.Raycast(avoidanceRayTransform->position(), transform().forward(), hit, kFishRayLength,
+                            mask, pl::QueryTriggerInteraction::Ignore) &&
             IsSurface(hit.tag()))
             transform().Rotate({0, kFishTurnDegrees, 0});
         return;
@@ -126,8 +126,8 @@ void EnemyBehaviorController::AvoidObstacles() {
     if (hunting || isWallCrawler) return;
     rayLength = kAvoidRayLength;
     if (!avoidanceRayTransform) return;
-    if (!physics.Raycast(avoidanceRayTransform->position(), avoidanceRayTransform->forward(), hit, kAvoidRayLength,
-                         mask, pl::QueryTriggerInteraction::Ignore) ||
+    if (!physics.Raycast(avoidanceRayTransform->position(), avoidanceRayTransform->forward(), hit,
+                         kAvoidRayLength, mask, pl::QueryTriggerInteraction::Ignore) ||
         !IsObstacle(hit.tag()))
         return;
     if (myIdleBehavior) myIdleBehavior->StopRotateAnimal();
@@ -160,9 +160,8 @@ void EnemyBehaviorController::LateUpdate() {
 void EnemyBehaviorController::BendSpine() {
     if (IsDead() || animalsBendableBones.empty()) return;
     const float dt = world().time().deltaTime();
-    const float turn =
-        pl::Mathf::Clamp(pl::Mathf::DeltaAngle(prevAngles[0], curAngle) * kTurnToBend * dt, -kMaxBendChange,
-                         kMaxBendChange);
+    const float turn = pl::Mathf::Clamp(pl::Mathf::DeltaAngle(prevAngles[0], curAngle) * kTurnToBend * dt,
+                                        -kMaxBendChange, kMaxBendChange);
     const float newest = pl::Mathf::Lerp(perBoneChange[0], turn, kBendEase);
     std::rotate(perBoneChange.rbegin(), perBoneChange.rbegin() + 1, perBoneChange.rend());
     perBoneChange[0] = newest;
