@@ -36,8 +36,8 @@ TEST_F(WanderingTest, OneDrawChoosesTheGait) {
         S gait;
     };
     const Case cases[] = {
-        {0.05f, false, S::fast}, {0.1f, false, S::normal},  {0.6f, false, S::slow}, {0.61f, false, S::still},
-        {0.05f, true, S::fast},  {0.5f, true, S::normal},   {0.9f, true, S::normal},
+        {0.05f, false, S::fast}, {0.1f, false, S::normal}, {0.6f, false, S::slow},  {0.61f, false, S::still},
+        {0.05f, true, S::fast},  {0.5f, true, S::normal},  {0.9f, true, S::normal},
     };
     for (const Case& c : cases) {
         idle.alwayRun = c.alwayRun;
