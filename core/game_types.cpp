@@ -2,8 +2,18 @@
 
 #include "core/sim_manager.h"
 #include "pack/faction_member_component.h"
+#include "pack/mate_aggressive_script.h"
+#include "pack/mate_behavior_controller.h"
+#include "pack/mate_follow_behavior.h"
+#include "pack/mate_idle_behavior.h"
+#include "pack/race_script.h"
 #include "platform/core/type_registry.h"
 #include "player/animal_sounds_script.h"
+#include "player/curve_manager.h"
+#include "player/explosion_script.h"
+#include "player/fire_tornado_script.h"
+#include "player/fireball_script.h"
+#include "player/flamethrower_script.h"
 #include "player/player_attack_detect_script.h"
 #include "player/player_controller.h"
 #include "player/pounce_slider_controller.h"
@@ -49,6 +59,11 @@ void RegisterGameTypes(pl::TypeRegistry& types) {
     types.Add<AnimalSoundsScript>();
     types.Add<PounceSliderController>();
     types.Add<PlayerAttackDetectScript>();
+    types.Add<CurveManager>();
+    types.Add<ExplosionScript>();
+    types.Add<FireTornadoScript>();
+    types.Add<FlamethrowerScript>();
+    types.Add<FireballScript>();
     // ui
     types.Add<GUIManager>();
     types.Add<HUDFollowElements>();
@@ -72,4 +87,9 @@ void RegisterGameTypes(pl::TypeRegistry& types) {
     types.Add<DarkenAtNight>();
     // pack
     types.Add<FactionMemberComponent>();
+    types.Add<MateBehaviorController>();
+    types.Add<MateIdleBehavior>();
+    types.Add<MateFollowBehavior>();
+    types.Add<MateAggressiveScript>();
+    types.Add<RaceScript>();
 }

@@ -33,6 +33,7 @@ constexpr float kRabidResetSeconds = 3;
 constexpr int kKillSprintLevel = 2;
 constexpr float kKillSprintFactor = 1.2f;
 constexpr float kKillSprintSeconds = 15;
+constexpr int kTrackingSprintLevel = 7;  // tracking ran faster from this tree-2 level
 constexpr int kTree3HealLevel = 8;
 constexpr int kTree3BoostLevel = 9;
 constexpr double kHealShare = 0.05;
@@ -160,7 +161,7 @@ PlayerController::Bite PlayerController::RollBite(bool withTrackingAndPoison) {
     const BiteOutcome out = BiteDamage(s, world().random().value());
     if (out.endsTracking) {
         isTracking = false;
-        // TODO(skills and abilities): SetNormalSpeed at skill tree 2 level 7 or more.
+        if (ability2Level >= kTrackingSprintLevel) SetNormalSpeed();
     }
     return {out.damage, out.isCrit, withTrackingAndPoison && out.poisons};
 }
@@ -201,9 +202,8 @@ void PlayerController::BiteEnemy(EnemyAggressiveScript* enemy) {
         curTarget = &enemy->transform();
         ToggleEnemy();
         if (ability1Level >= kKillSprintLevel) {
-            // TODO(skills and abilities): IncreaseRunSpeed(1.2), and SetNormalSpeed 15 s later.
-            (void)kKillSprintFactor;
-            (void)kKillSprintSeconds;
+            IncreaseRunSpeed(kKillSprintFactor);
+            Invoke("SetNormalSpeed", kKillSprintSeconds);
         }
     }
     // TODO(carrying and hazards): a oneHitWonder is grabbed (GrabPrey(animal, false, maxEatLevel)).
@@ -276,7 +276,7 @@ void PlayerController::HurtPlayer(int dmgAmount, bool /*isDodgeable*/) {
     if (pl::CameraShake* shake = playerCamera ? playerCamera->GetComponent<pl::CameraShake>() : nullptr)
         shake->Shake();
     // TODO(detectors and hold actions): CancelEating(), which also re-opens canAct and canMove.
-    // TODO(skills and abilities): stealth ends.
+    EndStealth();
 }
 
 void PlayerController::HitForHealthPercentage(float p) {

@@ -45,7 +45,8 @@ void PlayerController::ResetState() {
     if (curAnimalIndex != kUngroundedSpecies) isGrounded = true;
     // TODO(carrying and hazards): ReleasePrey drops what the body carried.
     UnlockFromEnemy(nullptr, true);
-    // TODO(skills and abilities): stealth and rage end, the non-rage modifiers restored.
+    EndStealth();
+    EndRage();
     CalculateRunSpeed();
     if (bodyCollider) bodyCollider->SetEnabled(true);
     DisableMouthCollider();

@@ -252,7 +252,7 @@ void PlayerController::Jump() {
     Invoke("CheckIfGrounded", kCheckGroundedDelay);
     Invoke("CanJumpAgain", kCanJumpAgainDelay);
     if (jumpCooldownSprite) jumpCooldownSprite->Fire(kJumpCooldown);
-    // TODO(skills and abilities): stealth ends.
+    EndStealth();
     // TODO(carrying and hazards): dragged prey is released.
     if (isInWater) PlayerSurfaceSplash();
 }

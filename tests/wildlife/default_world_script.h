@@ -34,14 +34,13 @@ public:
     }
 };
 
-// The script's dumps, one JSON value a line; the run's own messages (lines starting with the game
-// time in brackets, "[12.5s] ...") are left out.
+// The dumps a script printed, one JSON value a line; the timed lines ("[12.3s] ...") are left out.
 inline std::vector<pl::Json> Dumps(const std::string& printed) {
-    static const std::regex message(R"(^\[[0-9.]+s\] )");
+    static const std::regex kTimed(R"(^\[[0-9.]+s\] )");
     std::vector<pl::Json> dumps;
     std::istringstream lines(printed);
     for (std::string line; std::getline(lines, line);)
-        if (!line.empty() && !std::regex_search(line, message)) dumps.push_back(pl::Json::parse(line));
+        if (!line.empty() && !std::regex_search(line, kTimed)) dumps.push_back(pl::Json::parse(line));
     return dumps;
 }
 

@@ -50,10 +50,12 @@ TEST(WolfFightScriptTest, SpikyFurKillsTheWolfItsKillPaysAndTheCarcassGoesBackTo
     }
     EXPECT_EQ(treats, 1);
     EXPECT_EQ(kinds, 1);
-    // The pool gave the wolf a level near the player's: its experience and bite are that level's.
+    // The pool gave the wolf a level near the player's: its experience and bite are that level's. The
+    // first kill earns the first achievement's experience too.
     const pl::Json& fight = Component(hunting, "EnemyAggressiveScript").at("fields");
     EXPECT_GE(fight.at("myLevel").get<int>(), 1);
-    EXPECT_EQ(store.at("000WolfExperience"), fight.at("myExperience"));
+    EXPECT_EQ(store.at("000WolfExperience"),
+              fight.at("myExperience").get<int>() + SimManager::instance->gameAchievements[0].experienceGain);
     EXPECT_EQ(
         w.world.Find("Player")->GetComponent<PlayerController>()->floatingTextEmitter->entries().front().text,
         "-" + std::to_string(fight.at("curAttackDamage").get<int>()));
