@@ -73,6 +73,7 @@ pl::Routine EnemyEvasiveBehavior::ChangeAngleRandomly() {
 }
 
 void EnemyEvasiveBehavior::Update() {
+    if (!IsAlive()) return;  // a carcass runs nowhere
     const float dt = world().time().deltaTime();
     pl::Transform& t = transform();
     t.SetPosition(t.position() + t.forward() * (moveSpeed * moveMultiplier * dt));
