@@ -82,6 +82,8 @@ void EnemyIdleBehavior::ChangeSpeed() {
         }
         // TODO(animal sounds): the sound script's run state on for the fast gait, off otherwise.
         if (swimSpeed != Speed::still) {
+            // The still gait's idle pose ends as it sets off again; nothing else lets it move on.
+            canMove = true;
             FlyingSetUp();
             TweenSpeedTo(target);
         } else {

@@ -44,8 +44,7 @@ TEST_F(WanderingTest, OneDrawChoosesTheGait) {
         w.world.random().ScriptOne(c.u);
         idle.ChangeSpeed();
         EXPECT_EQ(idle.swimSpeed, c.gait) << c.u << (c.alwayRun ? " always running" : "");
-        EXPECT_EQ(idle.canMove, c.gait != S::still) << c.u;
-        idle.canMove = true;
+        EXPECT_EQ(idle.canMove, c.gait != S::still) << c.u << ": a gait after the still one moves again";
         w.world.random().ClearScript();
     }
 }
