@@ -3,6 +3,7 @@
 #include "platform/core/game_object.h"
 #include "platform/physics/collider.h"
 #include "player/player_controller.h"
+#include "wildlife/boss_controller.h"
 #include "wildlife/enemy_aggressive_script.h"
 
 void PlayerAttackDetectScript::Start() {
@@ -21,7 +22,8 @@ void PlayerAttackDetectScript::OnTriggerEnter(pl::Collider& other) {
             auto* enemy = other.gameObject().GetComponentInParent<EnemyAggressiveScript>();
             if (enemy) player->BiteEnemy(enemy);
         } else if (other.CompareTag("Boss")) {
-            // TODO(boss fights): AttackBoss(boss) bites the boss.
+            if (auto* boss = other.gameObject().GetComponentInParent<BossController>())
+                player->AttackBoss(boss);
         }
     } else if (CompareTag("SwipeDetector") && other.CompareTag("Enemy")) {
         if (auto* enemy = other.gameObject().GetComponentInParent<EnemyAggressiveScript>())

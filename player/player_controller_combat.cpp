@@ -12,6 +12,7 @@
 #include "player/bite_damage.h"
 #include "player/player_controller.h"
 #include "player/touch_follow_camera.h"
+#include "wildlife/boss_controller.h"
 #include "wildlife/enemy_aggressive_script.h"
 
 namespace {
@@ -208,6 +209,18 @@ void PlayerController::BiteEnemy(EnemyAggressiveScript* enemy) {
     }
     // TODO(carrying and hazards): a oneHitWonder is grabbed (GrabPrey(animal, false, maxEatLevel)).
     forceCrit = false;
+}
+
+void PlayerController::AttackBoss(BossController* boss) {
+    if (boss && !boss->isDead) {
+        DisableMouthCollider();
+        LockOnToEnemy(&boss->gameObject());
+        if (isRunning) StopRunning();
+        const Bite bite = RollBite(false);
+        if (boss->BossHit(float(bite.damage), bite.isCrit)) SkillTree3Heal(bite.damage, kTree3HealLevel);
+        forceCrit = false;
+    }
+    // TODO(carrying and hazards): the carried prey and object are dropped.
 }
 
 void PlayerController::SwipeEnemy(EnemyAggressiveScript* enemy) {
