@@ -103,3 +103,16 @@ TEST_F(StatusTest, AChargeThatMissesHurtsNobodyAndOneThatLandsHitsThreeTimesAsHa
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(StatusTest, TheDefenceLoweringAbilityReachesTheAnimalsWithin15m) {
+    SimManager& s = w.sim();
+    s.allEnemiesList = {&wolf.gameObject(), &w.Animal("Spider").gameObject()};
+    w.PlayerAt(14);
+    s.ReduceEnemyDefenses();
+    EXPECT_TRUE(wolf.defenseIsReduced);
+    EXPECT_FALSE(w.Animal("Spider").myAgressiveBehavior->defenseIsReduced) << "100 m off";
+}
+
+}  // namespace
