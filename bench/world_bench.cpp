@@ -3,7 +3,8 @@
 // the spawn point with the follow camera behind it. Walking and running; and walking with every
 // hand-placed wild animal listening, its alert meter running on a floating panel; and walking with
 // 20 grey wolves hunting the player, against none; and walking among 15 to 120 wild animals taken
-// from the pools (caps raised), to show what each animal out costs.
+// from the pools (caps raised), to show what each animal out costs; and 50 animals wandering out of
+// the player's hearing, against none.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -18,6 +19,7 @@
 #include "player/player_controller.h"
 #include "wildlife/enemy_aggressive_script.h"
 #include "wildlife/enemy_behavior_controller.h"
+#include "wildlife/enemy_idle_behavior.h"
 
 namespace {
 
@@ -114,25 +116,30 @@ void BM_DefaultWorldFrameHuntingWolves(benchmark::State& state) {
 BENCHMARK(BM_DefaultWorldFrameHuntingWolves)->Arg(0)->Arg(20)->Unit(benchmark::kMicrosecond);
 
 // Animals of the three forest species taken from their pools one at a time, as spider spawns, and
-// set on a ring 20 to 50 m round the player, where they stand, perceive and look about.
-void BM_DefaultWorldFramePooledAnimals(benchmark::State& state) {
-    DefaultWorld w(false);
+// set on a ring `near` to `near` + 30 m round the player. False when a pool gave nothing.
+bool TakeAnimals(DefaultWorld& w, int animals, float near) {
     SimManager& sim = *SimManager::instance;
     for (auto& d : sim.forestAnimalList) d.amountToPool = 1000;
-    const int animals = int(state.range(0));
     const pl::Vector3 at = w.player->transform().position();
     for (int i = 0; i < animals; ++i) {
         const SimWildlife::Group one = sim.GetDinosaurs({i % 3}, false, true);
-        if (one.empty()) {
-            state.SkipWithError("a pool gave nothing");
-            return;
-        }
+        if (one.empty()) return false;
         const float a = float(i) * 2.399963f;  // the golden angle spreads them evenly
-        const float r = 20 + 30 * float(i % 7) / 6;
+        const float r = near + 30 * float(i % 7) / 6;
         one[0]->transform().SetPosition(at + pl::Vector3{r * std::sin(a), 0.05f, r * std::cos(a)});
     }
+    return true;
+}
+
+// Pooled animals 20 to 50 m round the player, where they wander, perceive and look about.
+void BM_DefaultWorldFramePooledAnimals(benchmark::State& state) {
+    DefaultWorld w(false);
+    if (!TakeAnimals(w, int(state.range(0)), 20)) {
+        state.SkipWithError("a pool gave nothing");
+        return;
+    }
     for (auto _ : state) w.Frame();
-    state.counters["animals"] = double(sim.allEnemiesList.size());
+    state.counters["animals"] = double(SimManager::instance->allEnemiesList.size());
 }
 BENCHMARK(BM_DefaultWorldFramePooledAnimals)
     ->Arg(15)
@@ -140,6 +147,26 @@ BENCHMARK(BM_DefaultWorldFramePooledAnimals)
     ->Arg(60)
     ->Arg(120)
     ->Unit(benchmark::kMicrosecond);
+
+// Wandering alone: 50 pooled animals 60 to 90 m off, out of the player's hearing, changing gaits,
+// turning, kept on the ground and bending their spines; against none.
+void BM_DefaultWorldFrameWanderingAnimals(benchmark::State& state) {
+    DefaultWorld w(false);
+    if (!TakeAnimals(w, int(state.range(0)), 60)) {
+        state.SkipWithError("a pool gave nothing");
+        return;
+    }
+    for (auto _ : state) w.Frame();
+    int wandering = 0, moving = 0;
+    for (EnemyIdleBehavior* idle : w.world.FindObjectsOfType<EnemyIdleBehavior>()) {
+        if (!idle->isActiveAndEnabled()) continue;
+        ++wandering;
+        moving += idle->moveSpeed > 0.01f ? 1 : 0;
+    }
+    state.counters["wandering"] = wandering;
+    state.counters["moving"] = moving;
+}
+BENCHMARK(BM_DefaultWorldFrameWanderingAnimals)->Arg(0)->Arg(50)->Unit(benchmark::kMicrosecond);
 
 // The crowd: copies of the player's animal, body and controller (without its spawn trigger), walking
 // with it on the one stick, in a ring round it. Reports the frame cost, the cost each animal adds over the

@@ -32,6 +32,7 @@
 #include "wildlife/boss_controller.h"
 #include "wildlife/boss_music_proximity_detector.h"
 #include "wildlife/constant_enemy_spawner.h"
+#include "wildlife/detect_collision_with_player.h"
 #include "wildlife/enemy_aggressive_script.h"
 #include "wildlife/enemy_behavior_controller.h"
 #include "wildlife/enemy_bond_script.h"
@@ -84,6 +85,7 @@ void RegisterGameTypes(pl::TypeRegistry& types) {
     types.Add<EnemyBondScript>();
     types.Add<AlertUIController>();
     types.Add<PerimeterDetectionScript>();
+    types.Add<DetectCollisionWithPlayer>();
     types.Add<EnemyRaceScript>();
     types.Add<ProximityEnemySpawner>();
     types.Add<ConstantEnemySpawner>();

@@ -12,10 +12,9 @@ constexpr float kStunRadius = 10;
 void SimStatsSkills::ReduceEnemyDefenses() {
     SimManager& s = sim();
     if (!s.curPlayer) return;
-    const auto reached = s.GetEnemiesNear(s.curPlayer->gameObject(), kDefenseRadius);
-    // TODO(wild-animal status effects): ReduceDefense() on each animal reached (its hits taken x 1.2 for 20
-    // s).
-    (void)reached;
+    // Each one reached takes its hits x 1.2 for 20 s.
+    for (EnemyAggressiveScript* animal : s.GetEnemiesNear(s.curPlayer->gameObject(), kDefenseRadius))
+        animal->ReduceDefense();
 }
 
 void SimStatsSkills::StunNearbyEnemies() {

@@ -155,6 +155,8 @@ public:
     bool forceCrit = false;
     bool isRiding = false;
     bool isChalleningMate = false;
+    // The open mouth is a bite made in the air: it still leaps at what it meets once landed.
+    bool isAirBite = false;
     pl::Ref<pl::Transform> curTarget;
     pl::Ref<pl::GameObject> toggleEnemyButton;
     pl::Ref<pl::GameObject> tempPounceObject;
@@ -329,6 +331,8 @@ public:
     void CanAttack2();
     void ResetRabidAttack() { rabidAttackModifier = 1; }
     void DisableMouthCollider();
+    // A landing leaves an air bite open for a grounded bite's time.
+    void LandAirBite();
     void DisableSwipeCollider();
     // The mouth trigger touched a wild animal.
     void BiteEnemy(EnemyAggressiveScript* enemy);
@@ -517,7 +521,7 @@ private:
     // --- combat helpers ---
     // Fallback bite of Attack: no rabid bonus.
     void PlainBite();
-    void OpenMouth();
+    void OpenMouth(float seconds);
     // The bite's damage and flags from the stats; withTrackingAndPoison off for a boss.
     struct Bite {
         int damage = 0;

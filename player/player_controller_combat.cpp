@@ -19,6 +19,10 @@ namespace {
 constexpr float kHurtNumberSeconds = 0.5f;
 constexpr float kHealNumberSeconds = 0.5f;
 constexpr float kColliderOpenSeconds = 0.1f;
+// A bite in the air is a leap at the prey: the mouth stays open on the way down and for a grounded
+// bite's time after the landing (the ground ray lands a jump before the body is down), so that it
+// meets an animal lower than the jump, as a leap; a long fall closes it after this.
+constexpr float kAirBiteSeconds = 1.5f;
 constexpr float kBiteCooldown = 0.6f;
 constexpr float kSwipeBlockSeconds = 1;
 constexpr float kSwipeButtonSeconds = 2;  // the button cools twice as long as the swipe is blocked
@@ -63,7 +67,7 @@ void PlayerController::Attack() {
             canMove = false;
             Invoke("AllowMove", kLockedBiteStillSeconds);
         }
-        OpenMouth();
+        OpenMouth(kColliderOpenSeconds);
         canAttack = false;
         if (ability1Level >= kRabidLevel) {
             rabidAttackModifier = std::clamp(rabidAttackModifier + kRabidStep, 1.0f, kRabidMax);
@@ -93,13 +97,22 @@ void PlayerController::PlainBite() {
     CancelInvoke("CanAttack");
     Invoke("CanAttack", cool);
     if (SimManager* sim = SimManager::instance.get()) sim->Attack(cool);
-    OpenMouth();
+    OpenMouth(isGrounded ? kColliderOpenSeconds : kAirBiteSeconds);
+    isAirBite = !isGrounded;
 }
 
-void PlayerController::OpenMouth() {
+void PlayerController::LandAirBite() {
+    if (!isAirBite) return;
+    CancelInvoke("DisableMouthCollider");
+    Invoke("DisableMouthCollider", kColliderOpenSeconds);
+}
+
+void PlayerController::OpenMouth(float seconds) {
     if (myAnimator) myAnimator->SetTrigger("attack");
     if (mouthCollider) mouthCollider->SetEnabled(true);
-    Invoke("DisableMouthCollider", kColliderOpenSeconds);
+    isAirBite = false;
+    CancelInvoke("DisableMouthCollider");
+    Invoke("DisableMouthCollider", seconds);
 }
 
 void PlayerController::Attack2() {
@@ -122,6 +135,7 @@ void PlayerController::CanAttack2() {
 }
 
 void PlayerController::DisableMouthCollider() {
+    isAirBite = false;
     if (mouthCollider) mouthCollider->SetEnabled(false);
 }
 
@@ -164,10 +178,11 @@ void PlayerController::BiteEnemy(EnemyAggressiveScript* enemy) {
         // TODO(carrying and hazards): GrabPrey(animal, false, maxEatLevel) takes the carcass.
         return;
     }
+    const bool airborne = !isGrounded || isAirBite;
     DisableMouthCollider();
-    const bool leaping = !isGrounded || (myAnimator && myAnimator->GetBool("isJumping")) ||
-                         (animal.knockbackPounce && isRunning);
-    const bool moving = forceAmount > 0 || !isGrounded || (!isPOV && (forceAmount != 0 || rotateAmount != 0));
+    const bool leaping =
+        airborne || (myAnimator && myAnimator->GetBool("isJumping")) || (animal.knockbackPounce && isRunning);
+    const bool moving = forceAmount > 0 || airborne || (!isPOV && (forceAmount != 0 || rotateAmount != 0));
     if (!carryingPrey && !lockedOnEnemy && leaping && moving) {
         if (enemy->canInstaKill)
             BeginPounce(enemy);
@@ -232,8 +247,7 @@ void PlayerController::NovaBlastHit(EnemyAggressiveScript* enemy) {
 }
 
 void PlayerController::StunEnemy(EnemyAggressiveScript* enemy) {
-    if (!enemy) return;
-    // TODO(wild-animal status effects): the animal's StunEnemy().
+    if (enemy) enemy->StunEnemy();
 }
 
 void PlayerController::ReportHit(EnemyAggressiveScript& enemy) {
@@ -336,6 +350,7 @@ void PlayerController::RegisterCombat(pl::TypeBuilder<PlayerController>& t) {
     t.Field("curTarget", &PlayerController::curTarget);
     t.Field("toggleEnemyButton", &PlayerController::toggleEnemyButton);
     t.Field("tempPounceObject", &PlayerController::tempPounceObject);
+    t.Field("isAirBite", &PlayerController::isAirBite);
     t.Field("perfectPounceEffect", &PlayerController::perfectPounceEffect);
     t.Field("floatingTextEmitter", &PlayerController::floatingTextEmitter);
     t.Method("Attack", &PlayerController::Attack);

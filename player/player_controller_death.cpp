@@ -23,7 +23,7 @@ void PlayerController::PlayerKilled() {
     StopRunning();
     isAlive = false;
     SetAnimatorBools(myAnimator.get(), {{"isAlive", false}, {"canMove", false}, {"isFighting", false}});
-    if (mouthCollider) mouthCollider->SetEnabled(false);
+    DisableMouthCollider();
     if (myAnimator) myAnimator->SetTrigger("gotKilled");
 }
 
@@ -49,7 +49,7 @@ void PlayerController::ResetState() {
     EndRage();
     CalculateRunSpeed();
     if (bodyCollider) bodyCollider->SetEnabled(true);
-    if (mouthCollider) mouthCollider->SetEnabled(false);
+    DisableMouthCollider();
     if (roarCollider) roarCollider->SetEnabled(false);
     if (camTransform)
         if (auto* follow = camTransform->gameObject().GetComponent<pl::SmoothFollow>())

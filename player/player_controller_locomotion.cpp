@@ -133,6 +133,7 @@ void PlayerController::LandJump() {
     if (myAnimator && myAnimator->GetBool("isJumping")) {
         myAnimator->SetBool("isJumping", false);
         PlayIdle();
+        LandAirBite();
     }
 }
 

@@ -86,7 +86,7 @@ void PlayerController::PounceFinished(float completion) {
             ReportHit(*enemy);
         }
         if (perfect && animal.knockbackPounce) {
-            // TODO(wild-animal status effects): LaunchIntoTheAir throws the animal.
+            enemy->LaunchIntoTheAir();
         } else if (enemy->maxEatLevel <= kGrabbableEatLevel) {
             // TODO(carrying and hazards): GrabPrey(animal, false, maxEatLevel).
         }

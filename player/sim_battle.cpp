@@ -19,6 +19,7 @@ constexpr float kHighlightTurn = 0.5f;
 constexpr float kHighlightBack = -0.75f;
 constexpr float kPounceSeconds = 0.2f;  // scaled: 10 s of real time in the pounce's slow motion
 constexpr float kPounceDoneSeconds = 0.002f;
+constexpr float kRevealGapMin = 0.01f, kRevealGapMax = 0.02f;
 constexpr float kPerfectPounce = 0.95f;
 constexpr int kBestAccuracy = 3;
 constexpr float kSlashPitchLow = 0.85f;
@@ -143,16 +144,25 @@ void SimBattle::ShowPounceTargets(const std::vector<pl::Ref<pl::Transform>>& spo
     // Only as many targets count as can be shown: a spot without a tap target cannot be hit.
     pounceMaxAmount = int(std::min(spots.size(), pounceTargets.size()));
     ShowPounceDisplay(true);
-    for (size_t i = 0; i < pounceTargets.size(); ++i) {
-        pl::FollowTarget* target = pounceTargets[i].get();
-        if (!target) continue;
-        const bool shown = int(i) < pounceMaxAmount;
-        target->SetTarget(shown ? spots[i].get() : nullptr);
-        target->gameObject().SetActive(shown);
-    }
+    for (size_t i = 0; i < pounceTargets.size(); ++i) ShowPounceTarget(i, spots);
     s.CancelInvoke("PounceFinished");
     s.Invoke("PounceFinished", kPounceSeconds);
     HideTouchActions();
+}
+
+void SimBattle::ShowPounceTarget(size_t i, const std::vector<pl::Ref<pl::Transform>>& spots) {
+    pl::FollowTarget* target = i < pounceTargets.size() ? pounceTargets[i].get() : nullptr;
+    if (!target) return;
+    const bool shown = i < spots.size();
+    target->SetTarget(shown ? spots[i].get() : nullptr);
+    target->gameObject().SetActive(shown);
+}
+
+pl::Routine SimBattle::RandomlyRevealTargets(std::vector<pl::Ref<pl::Transform>> spots) {
+    for (size_t i = 0; i < pounceTargets.size(); ++i) {
+        if (i > 0) co_await pl::WaitForSeconds{sim().world().random().Range(kRevealGapMin, kRevealGapMax)};
+        ShowPounceTarget(i, spots);
+    }
 }
 
 void SimBattle::HitPounceTarget(int index) {

@@ -10,6 +10,7 @@
 #include "platform/core/game_object.h"
 #include "platform/core/math.h"
 #include "platform/core/ref.h"
+#include "platform/core/routine.h"
 #include "platform/core/transform.h"
 #include "platform/media/audio_source.h"
 #include "platform/media/particle_system.h"
@@ -79,6 +80,8 @@ public:
     void HitPounceTarget4() { HitPounceTarget(3); }
     void HitPounceTarget5() { HitPounceTarget(4); }
     void PounceFinished();
+    // The tap targets shown one after another, 0.01 to 0.02 s apart; nothing starts it yet.
+    pl::Routine RandomlyRevealTargets(std::vector<pl::Ref<pl::Transform>> spots);
     void PerfectPounce();
     void InstaKill();
     void SneakAttack();
@@ -113,4 +116,6 @@ private:
     void PlayArrowScale(int arrow);
     // The pounce's panel and effects on or off.
     void ShowPounceDisplay(bool on);
+    // Tap target i follows spot i, or is hidden when there is no such spot.
+    void ShowPounceTarget(size_t i, const std::vector<pl::Ref<pl::Transform>>& spots);
 };

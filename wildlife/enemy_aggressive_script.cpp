@@ -74,4 +74,5 @@ void EnemyAggressiveScript::Register(pl::TypeBuilder<EnemyAggressiveScript>& t) 
     RegisterFight(t);
     RegisterDamage(t);
     RegisterCarcass(t);
+    RegisterStatus(t);
 }

@@ -171,11 +171,46 @@ public:
     void RangedAttack() {}
     void PlayIdle() {}
 
-    // The status effects and the charge attack add theirs here.
+    // ===== status effects and the charge (enemy_aggressive_script_status.cpp) =====
+    // How long each timed state lasts, seconds.
+    static constexpr float kStateSeconds = 3;
+    static constexpr float kReducedDefenseSeconds = 20;
+    void StunEnemy();
+    void UnstunEnemy();
+    void ParalyzeEnemy();
+    void UnparalyzeEnemy();
+    void FreezeEnemy();
+    void UnfreezeEnemy();
+    void SlowEnemy();
+    void EndSlowEffect();
+    void ReduceDefense();
+    void ResumeNormalDefense() { defenseIsReduced = false; }
+    // Thrown up tumbling, a ragdoll for 3 s.
+    void LaunchIntoTheAir();
+    void RegainFooting();
+    void StartFalling();
+    void StopFalling();
+    void ApplyStaticCharge() { isStaticCharged = true; }
+    // A build-up of 3 s, then a run of 2 s that hits the player it touches in slow motion.
+    void ChargePlayer();
+    void BeginChargeAttack();
+    void ChargeLanded();
+    void FinishCharge();
+    void DisableCharge();
 
     static void Register(pl::TypeBuilder<EnemyAggressiveScript>& t);
 
 private:
+    static void RegisterStatus(pl::TypeBuilder<EnemyAggressiveScript>& t);
+    // Every timed state over at once, as its end would leave it (giving up drops the pending ends).
+    void EndAllStates();
+    // The ragdoll's bodies thrown about by physics, or carried by the animation again.
+    void SetRagdollDynamic(bool dynamic);
+    void HideIceShell();
+    // Stopped where it stands: the common start of a stun, a paralysis and a freeze.
+    void Immobilise(float animatorSpeed);
+    // Free again after a paralysis or a freeze: it acts, reacts and looks at its target.
+    void Recover();
     static void RegisterFight(pl::TypeBuilder<EnemyAggressiveScript>& t);
     static void RegisterDamage(pl::TypeBuilder<EnemyAggressiveScript>& t);
     static void RegisterCarcass(pl::TypeBuilder<EnemyAggressiveScript>& t);

@@ -51,8 +51,7 @@ bool EnemyAggressiveScript::Bitten(int dmgTaken, bool isCrit, bool isInstaKill, 
                                    bool /*getStaticCharge*/, bool /*getParalyze*/, bool isNPC,
                                    pl::GameObject* attackerObj) {
     if (dead) {
-        // TODO(wild-animal status effects): LaunchIntoTheAir() throws the body when launchIntoAir.
-        (void)launchIntoAir;
+        if (launchIntoAir) LaunchIntoTheAir();
         return false;
     }
     CancelInvoke("ReturnToIdle");
@@ -92,7 +91,7 @@ bool EnemyAggressiveScript::Bitten(int dmgTaken, bool isCrit, bool isInstaKill, 
             pounceTargets[size_t(random.Range(0, int(pounceTargets.size())))];
         if (spot) sim->PlayBloodParticleEffect(spot->position());
     }
-    // TODO(wild-animal status effects): LaunchIntoTheAir() when launchIntoAir.
+    if (launchIntoAir) LaunchIntoTheAir();
     return true;
 }
 
@@ -153,6 +152,7 @@ void EnemyAggressiveScript::Killed(bool killedByPlayer) {
         myRigidbody->useGravity = true;
     }
     SetRagdoll(true);
+    HideIceShell();
     Invoke("Dissappear", kCarcassSeconds);
     if (myAnimator) {
         myAnimator->SetTrigger("die");

@@ -102,7 +102,7 @@ void EnemyAggressiveScript::OnEnable() {
     canDoAction = true;
     lockedOn = false;
     stunned = false;
-    // TODO(wild-animal status effects): UnfreezeEnemy() first when isFrozen.
+    if (isFrozen) UnfreezeEnemy();
     isStaticCharged = false;
     isParalyzed = false;
     myTargetType = TargetType::player;
@@ -121,7 +121,7 @@ void EnemyAggressiveScript::OnDisable() {
     if (myAnimator) myAnimator->SetBool("isFighting", false);
     CancelInvoke("UpdateReactions");
     CancelInvoke("AttackHitCheck");
-    // TODO(wild-animal status effects): EndSlowEffect() while isSlowed.
+    if (isSlowed) EndSlowEffect();
     if (isPoisoned) EndPoison();
 }
 
@@ -150,6 +150,8 @@ void EnemyAggressiveScript::ReturnToIdle() {
     lockedOn = false;
     CancelInvoke();
     poisonEnds_.clear();
+    // Their ends were just cancelled with the rest: the states end here instead.
+    EndAllStates();
     if (SimManager* sim = SimManager::instance.get()) sim->LoseTarget();
     firstApproach = true;
     if (myBehaviorController && myBehaviorController->myIdleBehavior)
@@ -321,9 +323,7 @@ void EnemyAggressiveScript::AttackHitCheck() {
         Bitten(curAttackDamage / kSpikeyFurShare, false, false, false, false, false, false, false, false,
                false, nullptr);
     // Boss power 0 (not 3) gives the bite-back its paralysing chance.
-    if (HasBossPower0() && world().random().value() < kParalyzeChance) {
-        // TODO(wild-animal status effects): ParalyzeEnemy() on itself.
-    }
+    if (HasBossPower0() && world().random().value() < kParalyzeChance) ParalyzeEnemy();
 }
 
 void EnemyAggressiveScript::FixedUpdate() {

@@ -30,6 +30,11 @@ void EnemyBehaviorController::Start() {
         playerTransform = &sim->curPlayer->transform();
     }
     if (myRagdollJoints.empty()) RecordRagdollAnchors();
+    restBoneRotations_.clear();
+    for (const BendableBones& bone : animalsBendableBones)
+        restBoneRotations_.push_back(bone.boneTransform ? bone.boneTransform->localRotation()
+                                                        : pl::Quaternion::identity());
+    boneBends_.assign(restBoneRotations_.size(), pl::Vector3::zero());
 }
 
 void EnemyBehaviorController::OnEnable() {
@@ -228,4 +233,5 @@ void EnemyBehaviorController::Register(pl::TypeBuilder<EnemyBehaviorController>&
     RegisterLooks(t);
     RegisterAlert(t);
     RegisterBond(t);
+    RegisterBody(t);
 }

@@ -10,8 +10,8 @@
 // enemy_behavior_controller.cpp (set-up, ragdoll, behaviour switches and queries),
 // enemy_behavior_controller_looks.cpp (looks and body-part sizes) and
 // enemy_behavior_controller_alert.cpp (perception and the alert meter),
-// enemy_behavior_controller_bond.cpp (bond poses, missions, races and prey hooks); the body
-// placement adds its own.
+// enemy_behavior_controller_bond.cpp (bond poses, missions, races and prey hooks),
+// enemy_behavior_controller_body.cpp (ground, obstacles, heading, spine and water).
 #include <array>
 #include <string>
 #include <vector>
@@ -222,10 +222,33 @@ public:
     pl::Transform* Grabbed(pl::GameObject* newCarrier);
     void Released();
 
+    // ===== body placement (enemy_behavior_controller_body.cpp) =====
+    static constexpr size_t kMaxBendableBones = 5;  // the length of the turn histories
+    // Each frame: the avoidance turn.
+    void Update() override;
+    // After each frame's updates: the heading history and the spine's bend.
+    void LateUpdate() override;
+    void OnTriggerEnter(pl::Collider& other) override;
+    void OnTriggerExit(pl::Collider& other) override;
+    // Every 0.1 s: on the ground, level, and clear of obstacles.
+    void HandleConstantPositioning();
+    // -1 or +1: which way to turn from an obstacle hit at `hit`.
+    float DecidedAvoidanceDirection(const pl::Vector3& hit) const;
+    void StopAvoidance() { isAvoidingObstacle = false; }
+    bool GetCanFly() const;
+    void SetIsFlying();
+    // While hunting and alive: the hunt's return to its base.
+    void ReturnToBase(pl::Transform* lookTarget);
+
     static void Register(pl::TypeBuilder<EnemyBehaviorController>& t);
 
 private:
     static void RegisterLooks(pl::TypeBuilder<EnemyBehaviorController>& t);
+    static void RegisterBody(pl::TypeBuilder<EnemyBehaviorController>& t);
+    void PlaceOnGround(bool canFly);
+    void AvoidObstacles();
+    void SetWater(bool inWater);
+    void BendSpine();
     static void RegisterAlert(pl::TypeBuilder<EnemyBehaviorController>& t);
     static void RegisterBond(pl::TypeBuilder<EnemyBehaviorController>& t);
     void HideFollowPanel();
@@ -234,6 +257,10 @@ private:
     void RollGender();
     void RollCoat();
     void RecordRagdollAnchors();
+    // Each bendable bone's local rotation before any bend, taken at start.
+    std::vector<pl::Quaternion> restBoneRotations_;
+    // Each bone's bend now, Euler degrees on top of its rest rotation.
+    std::vector<pl::Vector3> boneBends_;
     // Itself, then every other member of its group that is still there and active.
     template <class F>
     void ForEachGroupMember(F&& f);

@@ -13,6 +13,7 @@
 #include "wildlife/enemy_aggressive_script.h"
 #include "wildlife/enemy_behavior_controller.h"
 #include "wildlife/enemy_evasive_behavior.h"
+#include "wildlife/enemy_idle_behavior.h"
 
 namespace {
 // The half of the player's speed that reaches the animal's ears.
@@ -116,7 +117,7 @@ void EnemyBehaviorController::ReleasePanel() {
 
 void EnemyBehaviorController::SetAnimalAlarmed(bool isA) {
     (void)isA;  // callers pass true; the animal is alarmed either way
-    // TODO(wandering and fleeing): myIdleBehavior->Alarmed(playerTransform), the stop and stare.
+    if (myIdleBehavior) myIdleBehavior->Alarmed(playerTransform.get());
     LookAtPlayer();
     if (myAnimator) myAnimator->SetTrigger("alert");
     if (GUIManager* gui = GUIManager::instance.get())

@@ -17,6 +17,7 @@ constexpr int kFirstRareCoat = 4;
 constexpr int kFirstVeryRareCoat = 6;
 constexpr float kRareCoatStays = 0.1f;
 constexpr float kVeryRareCoatStays = 0.03f;
+constexpr float kPlacementSeconds = 0.1f;
 
 void ScaleAll(const std::vector<pl::Ref<pl::Transform>>& bones, float factor) {
     for (const pl::Ref<pl::Transform>& bone : bones)
@@ -38,7 +39,8 @@ void EnemyBehaviorController::RollLooks() {
     isInDen = false;
     initSpawnPos = transform().position();
     if (myAnimator) myAnimator->SetEnabled(true);
-    // TODO(wandering and fleeing): CancelInvoke, then InvokeRepeating("HandleConstantPositioning", 0, 0.1).
+    CancelInvoke("HandleConstantPositioning");
+    InvokeRepeating("HandleConstantPositioning", 0, kPlacementSeconds);
     if (!myLookIK && myAnimator) myLookIK = myAnimator->GetComponent<pl::LookAtIK>();
     ActivateRagdoll(false);
 }

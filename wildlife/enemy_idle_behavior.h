@@ -1,8 +1,7 @@
 #pragma once
 // A wild animal's wandering: changing gaits, drifting turns, flying take-off and landing, and a pause
 // when it is alarmed. The controller switches it on when the animal is calm and off when it hunts,
-// flees or is carried. Fields are declared whole here; the wandering itself lives in the files of
-// the feature that builds it.
+// flees or is carried.
 #include "platform/anim/animator.h"
 #include "platform/core/component.h"
 #include "platform/core/math.h"
@@ -59,8 +58,52 @@ public:
     pl::Ref<pl::Animator> myAnimator;
     pl::Ref<AnimalSoundsScript> mySoundScript;
 
+    // A flyer's take-off and landing push, metres per second.
+    static constexpr float kFlightPush = 10;
+
+    void Start() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    // Forward at the gait's speed, and the drifting turn.
+    void Update() override;
+
+    // A new gait now, and the next change in 4 to 7 s (the designer's turn timing).
+    void ChangeSpeed();
+    void RotateAnimal();
+    void StopRotateAnimal();
+    void FlipAnimal();
+    // Stops and stares for 10 s; the argument has no effect.
+    void Alarmed(pl::Transform* playerTransform);
+    void EndAlarmed();
+    void StopMoving();
+    void StartIdling();
+    void TakeFlight();
+    void AttemptLanding();
+    void SetGrounded(bool isTrue);
+    // Back to the home point (the respawn puts every animal back).
+    void ResetState();
+    // Back to its pool.
+    void DestroySelf();
     // Stands still and drops every pending delayed call (a hunt or a flight takes over).
     void CancelAllInvokes();
+    // The speed tween's update: the value, or 0 while the gait is still.
+    void SetMoveSpeed(float value);
+    void TweenTurnSpeed(float value) { newYRotation = value; }
+    void SetCanMove(bool value) { canMove = value; }
+    void SetWaterState(bool value) { isInWater = value; }
+    float GetRunSpeed() const { return runSpeed; }
 
     static void Register(pl::TypeBuilder<EnemyIdleBehavior>& t);
+
+private:
+    // Uniform minRotateTime..maxRotateTime seconds, scaled by `share`.
+    float RotateDelay(float share = 1) const;
+    // An airborne flyer flies; any other moving animal swims when it is in water.
+    void FlyingSetUp();
+    void TweenSpeedTo(float target);
+    void TweenTurnTo(float target);
+    // The body's horizontal velocity dropped, when physics moves it.
+    void StopHorizontally();
+
+    bool hasStarted_ = false;
 };

@@ -4,10 +4,20 @@
 
 #include "core/sim_manager.h"
 
+namespace {
+void PlayAt(pl::ParticleSystem* effect, const pl::Vector3& position) {
+    if (!effect) return;
+    effect->transform().SetPosition(position);
+    effect->Play();
+}
+}  // namespace
+
 void SimWildlife::PlayBloodParticleEffect(pl::Vector3 position) {
-    if (!enemyBloodParticleSystem) return;
-    enemyBloodParticleSystem->transform().SetPosition(position);
-    enemyBloodParticleSystem->Play();
+    PlayAt(enemyBloodParticleSystem.get(), position);
+}
+
+void SimWildlife::PlayStunnedParticleEffect(pl::Vector3 position) {
+    PlayAt(enemyStunParticleSystem.get(), position);
 }
 
 void SimWildlife::RemoveLiveAnimal(const pl::GameObject* animal) {
@@ -22,6 +32,7 @@ void SimWildlife::RegisterFacet(pl::TypeBuilder<SimManager>& t) {
     t.Field("toggleEnemiesList", &SimWildlife::toggleEnemiesList);
     t.Field("tempEnemyInteractName", &SimWildlife::tempEnemyInteractName);
     t.Field("enemyBloodParticleSystem", &SimWildlife::enemyBloodParticleSystem);
+    t.Field("enemyStunParticleSystem", &SimWildlife::enemyStunParticleSystem);
     RegisterPools(t);
     RegisterTargets(t);
 }

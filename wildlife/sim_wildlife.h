@@ -46,8 +46,10 @@ public:
     int curToggleIndex = 0;
     std::string tempEnemyInteractName;
     pl::Ref<pl::ParticleSystem> enemyBloodParticleSystem;  // one for every hit, moved to where it lands
+    pl::Ref<pl::ParticleSystem> enemyStunParticleSystem;   // one for every stun, moved over the animal
 
     void PlayBloodParticleEffect(pl::Vector3 position);
+    void PlayStunnedParticleEffect(pl::Vector3 position);
     // A dead animal is no longer among the living.
     void RemoveLiveAnimal(const pl::GameObject* animal);
 

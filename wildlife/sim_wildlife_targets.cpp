@@ -8,6 +8,7 @@
 #include "player/player_controller.h"
 #include "wildlife/enemy_aggressive_script.h"
 #include "wildlife/enemy_behavior_controller.h"
+#include "wildlife/enemy_idle_behavior.h"
 
 namespace {
 constexpr float kNoiseRadius = 20;         // metres from the player
@@ -36,7 +37,7 @@ void SimWildlife::ResetDinosaurs() {
         EnemyBehaviorController* c = animal->GetComponent<EnemyBehaviorController>();
         if (!c) continue;
         c->ReturnToIdle();
-        // TODO(wandering and fleeing): c->myIdleBehavior->ResetState() walks it back to its home point.
+        if (c->myIdleBehavior) c->myIdleBehavior->ResetState();
     }
 }
 

@@ -367,7 +367,7 @@ void Animator::EvaluateTransitions() {
 
 void Animator::Step(float dt) {
     EnsureInit();
-    if (cur_.data.name.empty()) return;
+    if (cur_.data.name.empty() || playbackStopped_) return;
     const float d = dt * speed;
     std::vector<Fired> fired;
     Advance(cur_, d, fired);

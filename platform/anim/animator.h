@@ -81,6 +81,11 @@ public:
     const std::string& nextState() const { return Ready().next_.data.name; }
     // Back to the entry state with every parameter at its default.
     void Rebind();
+    // Stops playback: the pose holds (no time passes, no event or transition fires) until
+    // StartPlayback; parameters still change.
+    void StopPlayback() { playbackStopped_ = true; }
+    void StartPlayback() { playbackStopped_ = false; }
+    bool isPlaybackStopped() const { return playbackStopped_; }
 
     // Raises an animation event now: calls `function` by name on every component of this object
     // that has it. Throws EngineError when none has (scripts and tests report the line).
@@ -104,6 +109,8 @@ public:
         t.Method("ResetTrigger", &Animator::ResetTrigger);
         t.Method("Play", static_cast<void (Animator::*)(const std::string&)>(&Animator::Play));
         t.Method("Rebind", &Animator::Rebind);
+        t.Method("StopPlayback", &Animator::StopPlayback);
+        t.Method("StartPlayback", &Animator::StartPlayback);
     }
 
 private:
@@ -158,6 +165,7 @@ private:
     const AnimatorController* initController_ = nullptr;  // the controller the state was built from
     bool registered_ = false;
     bool wasDisabled_ = false;
+    bool playbackStopped_ = false;
     int eventsRaised_ = 0;
 };
 

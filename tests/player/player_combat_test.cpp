@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/physics/capsule_collider.h"
 #include "platform/ui/follow_target.h"
 #include "player/pounce_slider_controller.h"
 #include "tests/wildlife/combat_test_world.h"
@@ -96,6 +97,47 @@ TEST_F(CombatTest, PounceOrRide) {
         EXPECT_EQ(pl.lockedOnEnemy, c.locked) << c.what;
         EXPECT_FLOAT_EQ(fresh.world.time().timeScale, c.pounces ? 0.02f : 1.0f) << c.what;
     }
+}
+
+// The ground ray lands a jump while the body is still well above the ground, so a bite made in
+// the air meets an animal lower than the jump only after the landing: it still leaps at it.
+TEST_F(CombatTest, AnAirBiteStaysOpenOnTheWayDownAndLeapsAtWhatItMeetsJustAfterLanding) {
+    pl::GameObject& mouth = w.world.CreateObject("Mouth", &p.gameObject());
+    p.mouthCollider = &mouth.AddComponent<pl::CapsuleCollider>();
+    p.mouthCollider->isTrigger = true;
+    EnemyAggressiveScript& wolf = w.wolf();
+
+    Airborne();
+    p.forceAmount = 0;  // a standing jump: no stick
+    p.canJump = false;  // as in a jump
+    p.Attack();
+    EXPECT_TRUE(p.isAirBite);
+    w.Advance(0.5f);
+    EXPECT_TRUE(p.mouthCollider->enabled()) << "a grounded bite's 0.1 s are long past";
+    p.isGrounded = true;
+    p.LandAirBite();
+    w.Advance(0.05f);
+    ASSERT_TRUE(p.mouthCollider->enabled());
+    p.BiteEnemy(&wolf);
+    EXPECT_EQ(p.tempPounceObject.get(), &wolf.gameObject()) << "landed, but the bite was a leap";
+    EXPECT_FALSE(p.lockedOnEnemy);
+    EXPECT_EQ(wolf.curHealth, 100);
+    p.PounceFinished(0);
+
+    // Met nothing: the landed air bite closes a grounded bite's time later, and the next grounded
+    // touch is a plain bite again.
+    w.Advance(0.7f);
+    Airborne();
+    p.forceAmount = 0;
+    p.Attack();
+    p.isGrounded = true;
+    p.LandAirBite();
+    w.Advance(0.11f);
+    EXPECT_FALSE(p.mouthCollider->enabled());
+    EXPECT_FALSE(p.isAirBite);
+    p.BiteEnemy(&wolf);
+    EXPECT_TRUE(p.lockedOnEnemy);
+    EXPECT_LT(wolf.curHealth, 100);
 }
 
 TEST_F(CombatTest, TheRabidBiteSpeedsUpToItsCapAndResets) {
@@ -287,6 +329,22 @@ TEST_F(CombatTest, TheStickLightsAtMostOneArrow) {
 TEST_F(CombatTest, RingsScoreByTheirRatio) {
     for (auto [q, score] : {std::pair{0.6f, 1}, {0.8f, 2}, {1.0f, 3}, {1.2f, 2}, {1.4f, 1}})
         EXPECT_EQ(PounceSliderController::AccuracyFor(q), score) << q;
+}
+
+TEST_F(CombatTest, RevealingTheTargetsShowsThemOneAfterAnother) {
+    MakeTapTargets(4);
+    std::vector<pl::Ref<pl::Transform>> spots(2, &w.wolf().transform());
+    for (auto& t : s.pounceTargets) t->gameObject().SetActive(true);
+    s.StartRoutine(s.RandomlyRevealTargets(spots));
+    auto shown = [&] {
+        std::vector<bool> v;
+        for (auto& t : s.pounceTargets) v.push_back(t->gameObject().activeSelf());
+        return v;
+    };
+    EXPECT_EQ(shown(), (std::vector<bool>{true, true, true, true})) << "the first is shown as it starts";
+    EXPECT_EQ(s.pounceTargets[0]->target.get(), &w.wolf().transform());
+    w.Advance(0.1f);
+    EXPECT_EQ(shown(), (std::vector<bool>{true, true, false, false})) << "beyond the spots: hidden";
 }
 
 TEST_F(CombatTest, FourBestTapsKillAtOnceAndCountAPerfectPounce) {

@@ -32,22 +32,25 @@ TEST(WolfBiteScriptTest, TheAttackButtonLocksOnAndBitesTheWolfToDeath) {
     std::istringstream lines(out.str());
     for (std::string line; std::getline(lines, line);)
         if (!line.empty() && line[0] != '[') dumps.push_back(pl::Json::parse(line));
-    ASSERT_EQ(dumps.size(), 5u) << out.str();
+    ASSERT_EQ(dumps.size(), 8u) << out.str();
     EXPECT_EQ(dumps[0], true) << "the first bite locks on";
     EXPECT_LT(dumps[1].get<int>(), 9) << "and hurts";
-    EXPECT_EQ(dumps[2], true) << "the wolf is dead";
-    EXPECT_EQ(dumps[3], false) << "its death releases the lock";
+    // Each bite that hurt showed its number on the wolf's panel (the last one killed it).
+    int hurtingBites = 1;
+    for (size_t i = 2; i < 5; ++i) hurtingBites += dumps[i].get<int>() < dumps[i - 1].get<int>() ? 1 : 0;
+    hurtingBites += dumps[4].get<int>() > 0 ? 1 : 0;  // the fifth found it alive
+    EXPECT_EQ(dumps[5], true) << "the wolf is dead";
+    EXPECT_EQ(dumps[6], false) << "its death releases the lock";
     // The pool gave the wolf a level near the player's, and its experience with it; the first kill
     // earns the first achievement's too.
     const pl::GameObject* wolf = w.world.Find("GreyWolf0");
     ASSERT_TRUE(wolf);
-    EXPECT_EQ(dumps[4].at("000WolfExperience"), wolf->GetComponent<EnemyAggressiveScript>()->myExperience +
+    EXPECT_EQ(dumps[7].at("000WolfExperience"), wolf->GetComponent<EnemyAggressiveScript>()->myExperience +
                                                     SimManager::instance->gameAchievements[0].experienceGain);
-    EXPECT_EQ(dumps[4].at("00AnimalsKilled"), 1);
-    // Each of the five bites showed its number on the wolf's panel.
+    EXPECT_EQ(dumps[7].at("00AnimalsKilled"), 1);
     auto* panel = w.world.Find("UI/FollowPanels/Panel0")->GetComponent<HUDFollowElements>();
     ASSERT_TRUE(panel && panel->damageLabel);
-    EXPECT_GE(panel->damageLabel->spawnCount(), 5);
+    EXPECT_EQ(panel->damageLabel->spawnCount(), hurtingBites);
 }
 
 }  // namespace

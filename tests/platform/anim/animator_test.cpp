@@ -301,3 +301,22 @@ TEST(LegacyAnimationTest, ClipsPlayByNameAndStopAtTheirEnd) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(AnimatorTest, StoppedPlaybackHoldsThePoseUntilItStartsAgain) {
+    tw.Advance(0.4f);
+    const float held = anim->normalizedTime();
+    anim->StopPlayback();
+    anim->SetFloat("moveSpeed", 1);  // would walk
+    tw.Advance(1.0f);
+    EXPECT_EQ(anim->currentState(), "Idle") << "no transition while stopped";
+    EXPECT_FLOAT_EQ(anim->normalizedTime(), held);
+    EXPECT_TRUE(sounds->heard.empty()) << "the step at 0.5 did not come";
+
+    anim->StartPlayback();
+    tw.Frames(1);
+    EXPECT_EQ(anim->currentState(), "Walk");
+}
+
+}  // namespace
