@@ -268,6 +268,10 @@ TEST(PackLoadingTest, ASpeciesChangeRebuildsThePack) {
     s.mateAliveStatus[1] = false;
     s.curAnimalIndex = 1;
     s.SetupPlayerAnimal();
+    // Where the change put them, before the physics lets a member landing close by nudge the player.
+    const pl::Vector3 at = s.curPlayer->transform().position();
+    ASSERT_TRUE(s.mateAnimals[0]);
+    const pl::Vector3 mate = s.mateAnimals[0]->transform().position();
     w.Frames(1);
 
     EXPECT_EQ(CountNamed(w.world, "WolfSpiderMate0"), 0);
@@ -285,10 +289,8 @@ TEST(PackLoadingTest, ASpeciesChangeRebuildsThePack) {
     EXPECT_FALSE(w.Shown("UI/PackSpots/Spot3/Egg"));
     // No wolf den: the player stands at the spawn point and the member lands within 2 m of it.
     const pl::Vector3 spawn = w.world.Find("World/SpawnPoint")->transform().position();
-    const pl::Vector3 at = s.curPlayer->transform().position();
     EXPECT_NEAR(at.x, spawn.x, 1e-3f);
     EXPECT_NEAR(at.z, spawn.z, 1e-3f);
-    const pl::Vector3 mate = s.mateAnimals[0]->transform().position();
     EXPECT_LE(std::abs(mate.x - at.x), 2.001f);
     EXPECT_LE(std::abs(mate.z - at.z), 2.001f);
     // The first pack's drains were called off: hunger starts falling loseDelay after the change.
