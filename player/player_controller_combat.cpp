@@ -76,12 +76,14 @@ void PlayerController::Attack() {
         return;
     }
     if ((canJump && isGrounded) || !canAttack || carrying) {
-        // TODO(carrying and hazards): the carried object and the carried prey are dropped.
+        // The attack button while carrying puts it down.
+        ReleasePhysicsObject();
+        ReleasePrey();
         return;
     }
     // In the air with the bite ready; a dead animal does not bite.
     if (!isAlive) return;
-    // TODO(carrying and hazards): the carried prey is dropped.
+    ReleasePrey();
     PlainBite();
 }
 
@@ -110,7 +112,7 @@ void PlayerController::Attack2() {
     Invoke("CanAttack2", SpeedDivided(kSwipeBlockSeconds, attackSpeedModifier));
     sim->Attack2(SpeedDivided(kSwipeButtonSeconds, attackSpeedModifier));
     if (isRunning) StopRunning();
-    // TODO(carrying and hazards): the carried prey is dropped.
+    ReleasePrey();
 }
 
 void PlayerController::CanAttack2() {
@@ -155,11 +157,12 @@ void PlayerController::BiteEnemy(EnemyAggressiveScript* enemy) {
     if (!enemy) return;
     if (enemy->dead) {
         if (carryingPrey || lockedOnEnemy || enemy->isBoss) {
-            // TODO(carrying and hazards): the carried prey and object are dropped.
+            ReleasePrey();
+            ReleasePhysicsObject();
             return;
         }
         DisableMouthCollider();
-        // TODO(carrying and hazards): GrabPrey(animal, false, maxEatLevel) takes the carcass.
+        GrabPrey(&enemy->gameObject(), false, enemy->maxEatLevel);
         return;
     }
     DisableMouthCollider();
@@ -191,7 +194,8 @@ void PlayerController::BiteEnemy(EnemyAggressiveScript* enemy) {
             (void)kKillSprintSeconds;
         }
     }
-    // TODO(carrying and hazards): a oneHitWonder is grabbed (GrabPrey(animal, false, maxEatLevel)).
+    // Small prey dies of the first bite and is taken at once.
+    if (enemy->oneHitWonder && enemy->dead) GrabPrey(&enemy->gameObject(), false, enemy->maxEatLevel);
     forceCrit = false;
 }
 
@@ -261,7 +265,8 @@ void PlayerController::HurtPlayer(int dmgAmount, bool /*isDodgeable*/) {
                                  kHurtNumberSeconds);
     if (pl::CameraShake* shake = playerCamera ? playerCamera->GetComponent<pl::CameraShake>() : nullptr)
         shake->Shake();
-    // TODO(detectors and hold actions): CancelEating(), which also re-opens canAct and canMove.
+    // Every hit abandons a meal (or an offered one), eating or not.
+    CancelEating();
     // TODO(skills and abilities): stealth ends.
 }
 

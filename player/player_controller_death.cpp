@@ -43,7 +43,7 @@ void PlayerController::ResetState() {
     isLaying = true;
     rabidAttackModifier = 1;
     if (curAnimalIndex != kUngroundedSpecies) isGrounded = true;
-    // TODO(carrying and hazards): ReleasePrey drops what the body carried.
+    ReleasePrey();
     UnlockFromEnemy(nullptr, true);
     // TODO(skills and abilities): stealth and rage end, the non-rage modifiers restored.
     CalculateRunSpeed();

@@ -178,7 +178,14 @@ void PhysicsWorld::DeliverSide(const ContactEvent& e, Collider& self, Rigidbody*
         for (const auto& comp : go->components()) comps.emplace_back(comp.get());
     }
     // As the engine does, disabled components hear contacts too; inactive objects do not.
+    Collider* const outer = contactSelf_;
+    struct Restore {
+        Collider*& slot;
+        Collider* value;
+        ~Restore() { slot = value; }
+    } restore{contactSelf_, outer};
     for (const Ref<Component>& r : comps) {
+        contactSelf_ = &self;
         Component* comp = r.get();
         if (!comp || comp->IsDestroyPending() || !comp->gameObject().activeInHierarchy()) continue;
         if (e.phase != Phase::Exit && (!self.state_ || !other.state_)) return;

@@ -18,6 +18,7 @@
 #include "platform/script/transform_fields.h"
 #include "platform/ui/button.h"
 #include "platform/ui/stick_finger.h"
+#include "platform/ui/widget.h"
 
 namespace pl {
 
@@ -180,6 +181,13 @@ void ScriptRunner::RunToEnd() {
     while (BeforeFrame()) world_.Frame(frameDt());
 }
 
+Vector2 ScriptRunner::ControlCenter(const GameObject& go) const {
+    const Widget* widget = WidgetOf(go);
+    if (!go.activeInHierarchy() || !widget || !widget->isVisible() || widget->screenRect().empty())
+        Fail("touch: " + QuoteInput(go.path()) + " is not on screen");
+    return widget->screenRect().center();
+}
+
 GameObject& ScriptRunner::Object(const std::string& path) const {
     PathLookup found = FindUniquePath(world_.roots(), path);
     if (!found.object) Fail(found.error);
@@ -252,7 +260,7 @@ void ScriptRunner::Start(const ScriptCommand& c) {
                 input.TouchCancel(finger);
                 break;
             }
-            const Vector2 at{n[0], n[1]};
+            const Vector2 at = w.empty() ? Vector2{n[0], n[1]} : ControlCenter(Object(w[0]));
             if (c.action == ScriptAction::Down)
                 input.TouchDown(finger, at);
             else if (c.action == ScriptAction::Move)
