@@ -169,8 +169,10 @@ void PlayerController::StepActionBar(bool held, float& fill, float rate, pl::Sli
 }
 
 void PlayerController::StepActionBars() {
-    StepActionBar(isEating, eatCompletionAmount, kEatFill, eatSlider.get(), &PlayerController::EatingComplete);
-    StepActionBar(isDigging, digCompletionAmount, kDigFill, digSlider.get(), &PlayerController::DiggingComplete);
+    StepActionBar(isEating, eatCompletionAmount, kEatFill, eatSlider.get(),
+                  &PlayerController::EatingComplete);
+    StepActionBar(isDigging, digCompletionAmount, kDigFill, digSlider.get(),
+                  &PlayerController::DiggingComplete);
     StepActionBar(isDrinking, drinkCompletionAmount, kDrinkFill, drinkSlider.get(),
                   &PlayerController::DrinkingComplete);
     StepActionBar(isBreaking, breakCompletionAmount, kBreakFill, rockSmashSlider.get(),
@@ -204,7 +206,8 @@ void PlayerController::EatingComplete() {
         if (pl::Transform* plant = food->transform().parent())
             plant->SetPosition(plant->position() - plant->up() * kEatenPlantSink);
         if (sim) sim->EatGrass();
-        // TODO(flora and fauna ring): SimManager::RepositionGrass recycles the plant's mover ("FaunaMoverFar").
+        // TODO(flora and fauna ring): SimManager::RepositionGrass recycles the plant's mover
+        // ("FaunaMoverFar").
     }
     PlayIdle();
     if (eatSlider) eatSlider->SetValue(0);
@@ -287,7 +290,8 @@ void PlayerController::RockSmashingComplete() {
         // TODO(world interactables): the rock's BreakableRock::BreakRock().
         // TODO(boss hazards): SimManager::DestroyedRockEffects(rock position).
     } else {
-        ShowTooltip("LOCKED: Rock Smash", "Defeat the Rock Spirit to unlock this power and destroy this rock!");
+        ShowTooltip("LOCKED: Rock Smash",
+                    "Defeat the Rock Spirit to unlock this power and destroy this rock!");
     }
     HideBreakAction();
 }
@@ -296,7 +300,8 @@ void PlayerController::ActivateGeyser() {
     if (HasBossPower(kGeyserPower)) {
         // TODO(world interactables): the geyser's GeyserInteractScript::ActivateGeyser().
     } else {
-        ShowTooltip("LOCKED: GEYSER BLAST", "Defeat the Water Spirit to unlock this power and activate this geyser!");
+        ShowTooltip("LOCKED: GEYSER BLAST",
+                    "Defeat the Water Spirit to unlock this power and activate this geyser!");
     }
     HideGeyserAction();
 }

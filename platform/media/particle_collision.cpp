@@ -19,7 +19,8 @@ void SendParticleCollision(GameObject& effect, GameObject& target) {
     for (const auto& c : target.components()) comps.emplace_back(c.get());
     for (const Ref<Component>& r : comps) {
         Component* c = r.get();
-        if (c && !c->IsDestroyPending() && c->gameObject().activeInHierarchy()) c->OnParticleCollision(effect);
+        if (c && !c->IsDestroyPending() && c->gameObject().activeInHierarchy())
+            c->OnParticleCollision(effect);
     }
 }
 
@@ -37,7 +38,8 @@ void ParticleCollision::Update() {
     std::vector<Ref<GameObject>> told;
     auto tell = [&](GameObject* go) {
         if (!go || go == &gameObject()) return;
-        if (std::any_of(told.begin(), told.end(), [&](const Ref<GameObject>& t) { return t.get() == go; })) return;
+        if (std::any_of(told.begin(), told.end(), [&](const Ref<GameObject>& t) { return t.get() == go; }))
+            return;
         told.emplace_back(go);
     };
     for (Collider* c : hits) {

@@ -16,10 +16,10 @@ class ParticleCollision : public Component {
 public:
     PL_COMPONENT(ParticleCollision)
 
-    float radius = 1;                        // how far the particles reach, metres
-    Vector3 center;                          // the reach's centre, local to the effect
-    int collidesWith = -1;                   // layer mask; all layers by default
-    float reportInterval = 0;                // seconds between reports; 0: every frame
+    float radius = 1;          // how far the particles reach, metres
+    Vector3 center;            // the reach's centre, local to the effect
+    int collidesWith = -1;     // layer mask; all layers by default
+    float reportInterval = 0;  // seconds between reports; 0: every frame
     bool collidesWithTriggers = false;
 
     void Update() override;

@@ -181,11 +181,16 @@ void ScriptRunner::RunToEnd() {
     while (BeforeFrame()) world_.Frame(frameDt());
 }
 
-Vector2 ScriptRunner::ControlCenter(const GameObject& go) const {
+Vector2 ScriptRunner::FingerAt(int finger, ScriptAction action, const GameObject& go) const {
     const Widget* widget = WidgetOf(go);
-    if (!go.activeInHierarchy() || !widget || !widget->isVisible() || widget->screenRect().empty())
-        Fail("touch: " + QuoteInput(go.path()) + " is not on screen");
-    return widget->screenRect().center();
+    if (go.activeInHierarchy() && widget && widget->isVisible() && !widget->screenRect().empty())
+        return widget->screenRect().center();
+    // A control that went away under a finger already down (a prompt done with): the finger moves
+    // or lifts where it is.
+    if (action != ScriptAction::Down)
+        for (const Touch& t : world_.Service<Input>().touches())
+            if (t.fingerId == finger) return t.position;
+    Fail("touch: " + QuoteInput(go.path()) + " is not on screen");
 }
 
 GameObject& ScriptRunner::Object(const std::string& path) const {
@@ -260,7 +265,7 @@ void ScriptRunner::Start(const ScriptCommand& c) {
                 input.TouchCancel(finger);
                 break;
             }
-            const Vector2 at = w.empty() ? Vector2{n[0], n[1]} : ControlCenter(Object(w[0]));
+            const Vector2 at = w.empty() ? Vector2{n[0], n[1]} : FingerAt(finger, c.action, Object(w[0]));
             if (c.action == ScriptAction::Down)
                 input.TouchDown(finger, at);
             else if (c.action == ScriptAction::Move)

@@ -4,6 +4,7 @@
 // the player's body. The player stands 5 m south of the lone grey wolf; food is made by Food().
 #include <string>
 
+#include "platform/anim/animator.h"
 #include "platform/physics/sphere_collider.h"
 #include "platform/ui/label.h"
 #include "platform/ui/slider.h"
@@ -36,6 +37,19 @@ public:
         p.isGrounded = true;
     }
     PlayerController& p() { return player(); }
+    // The species' holding points and model under the player, and an animator that stands.
+    void Anchors() {
+        PlayerController& pc = player();
+        pl::GameObject& body = Object("Player");
+        pl::GameObject& model = world.CreateObject("Model", &body);
+        pc.animal.animalTransform = &model.transform();
+        pc.animal.mouthTreatPosition = &world.CreateObject("Mouth", &model).transform();
+        pc.animal.mouthTreatPosition->SetLocalPosition({0, 0.4f, 0.5f});
+        pc.animal.legTreatPosition = &world.CreateObject("Legs", &model).transform();
+        auto& animator = model.AddComponent<pl::Animator>();
+        pc.animal.animator = pc.myAnimator = &animator;
+        animator.SetBool("isStanding", true);
+    }
     pl::GameObject& Object(const std::string& path) { return *world.Find(path); }
     PlayerAttackDetectScript& Detector(const std::string& role) {
         return Get<PlayerAttackDetectScript>("Player/" + role);

@@ -43,10 +43,10 @@ TEST_F(DetectorsTest, FoodIsOfferedByDiet) {
         bool offered;
     };
     const Case cases[] = {
-        {"Fruit", false, false, false, false, true},  {"Snack", false, false, false, false, true},
-        {"Crop", false, false, true, false, true},    {"Crop", true, true, false, true, false},
-        {"Nut", false, false, false, true, true},     {"Nut", true, true, true, false, false},
-        {"Egg", true, false, false, false, true},     {"Egg", false, true, true, true, false},
+        {"Fruit", false, false, false, false, true},      {"Snack", false, false, false, false, true},
+        {"Crop", false, false, true, false, true},        {"Crop", true, true, false, true, false},
+        {"Nut", false, false, false, true, true},         {"Nut", true, true, true, false, false},
+        {"Egg", true, false, false, false, true},         {"Egg", false, true, true, true, false},
         {"GrassEdible", false, true, false, false, true}, {"GrassEdible", true, false, true, true, false},
     };
     for (const Case& c : cases) {
@@ -128,7 +128,8 @@ TEST_F(DetectorsTest, DigPromptsSayWhatTheHoldDoes) {
         EXPECT_EQ(p.curDigObject.get(), &spot) << c.tag;
         EXPECT_EQ(p.digLabel->text, c.label) << c.tag;
         EXPECT_EQ(p.digIcon->spriteName, c.icon) << c.tag;
-        EXPECT_EQ(p.dig_GUITransform->position(), spot.transform().position() + pl::Vector3(0, 1, 0)) << c.tag;
+        EXPECT_EQ(p.dig_GUITransform->position(), spot.transform().position() + pl::Vector3(0, 1, 0))
+            << c.tag;
         w.Exit("DigCollider", spot);
         EXPECT_FALSE(p.curDigObject) << c.tag;
         EXPECT_FALSE(w.Shown(p.digButton)) << c.tag;
@@ -265,7 +266,8 @@ TEST_F(DetectorsTest, LockedPowersSayWhatUnlocksThemAndWithdrawThePrompt) {
     gui.StartGeyserInteract();
     gui.InteractingComplete();
     EXPECT_EQ(TooltipTitle(), "LOCKED: GEYSER BLAST");
-    EXPECT_EQ(gui.tooltipSubtext->text, "Defeat the Water Spirit to unlock this power and activate this geyser!");
+    EXPECT_EQ(gui.tooltipSubtext->text,
+              "Defeat the Water Spirit to unlock this power and activate this geyser!");
     EXPECT_FALSE(p.curGeyserObject);
     EXPECT_FALSE(w.Shown(p.geyserInteractButton));
 
