@@ -50,6 +50,8 @@ void PlayerController::ResetState() {
     if (bodyCollider) bodyCollider->SetEnabled(true);
     if (mouthCollider) mouthCollider->SetEnabled(false);
     if (roarCollider) roarCollider->SetEnabled(false);
+    // A death in the eat sphere's short rest after a meal cancelled the call that turns it on.
+    EatColliderOn();
     if (camTransform)
         if (auto* follow = camTransform->gameObject().GetComponent<pl::SmoothFollow>())
             follow->SetEnabled(false);

@@ -74,8 +74,8 @@ TEST_F(CarryingTest, PreyIsCarriedDraggedOrLeftBySizeAndSpecies) {
 }
 
 TEST_F(CarryingTest, MouthPreyHangsByItsMiddleTurnedAside) {
-    const float d = pl::Vector3::Distance(prey.transform().position(),
-                                          prey.GetComponent<EnemyBehaviorController>()->animationBody->position());
+    const float d = pl::Vector3::Distance(
+        prey.transform().position(), prey.GetComponent<EnemyBehaviorController>()->animationBody->position());
     p.transform().SetLocalScale({2, 2, 2});
     p.GrabPrey(&prey, false, 1);
     EXPECT_NEAR(prey.transform().localPosition().y, -d / 2, 1e-5f);

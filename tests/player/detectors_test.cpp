@@ -301,6 +301,15 @@ TEST_F(DetectorsTest, AfterAMealTheEatSphereRestsAndOffersWhatIsStillInside) {
     w.Steps(1);
     EXPECT_EQ(p.curObjectToEat.get(), &second) << "the snack still inside is offered again";
     EXPECT_TRUE(w.Shown(p.eatButton));
+
+    // Dying during the rest cancels every pending call; the respawned animal's sphere is on again.
+    p.StartEating();
+    w.PlayerSteps(201);
+    p.PlayerKilled();
+    w.Steps(5);
+    EXPECT_FALSE(p.eatCollider->enabled());
+    p.ResetState();
+    EXPECT_TRUE(p.eatCollider->enabled());
 }
 
 TEST_F(DetectorsTest, AHitAbandonsTheMealAndWithdrawsThePrompt) {

@@ -24,7 +24,8 @@ protected:
     void SetUp() override { s.curHealth = s.maxHealth = 10000; }
     // A trigger box of this tag around `center`; by default far off, for the tests that hand the
     // body's contacts over themselves.
-    pl::GameObject& Zone(const std::string& tag, pl::Vector3 center = {0, -100, 0}, pl::Vector3 size = {4, 4, 4}) {
+    pl::GameObject& Zone(const std::string& tag, pl::Vector3 center = {0, -100, 0},
+                         pl::Vector3 size = {4, 4, 4}) {
         pl::GameObject& go = w.world.CreateObject(tag + "Zone");
         go.SetTag(tag);
         go.transform().SetPosition(center);
@@ -48,8 +49,8 @@ TEST_F(HazardsTest, BurningAndFreezingHurtByLevelAtOnceAndEveryHalfSecond) {
         int level;
         int perTick;
     };
-    const Case cases[] = {{"Lava", 3, 0}, {"Lava", 4, 2}, {"Lava", 7, 2}, {"Lava", 8, 4},
-                          {"FrozenZone", 8, 4}, {"FrozenZone", 1, 0}};
+    const Case cases[] = {{"Lava", 3, 0}, {"Lava", 4, 2},       {"Lava", 7, 2},
+                          {"Lava", 8, 4}, {"FrozenZone", 8, 4}, {"FrozenZone", 1, 0}};
     for (const Case& c : cases) {
         p.curLevel = c.level;
         pl::GameObject& zone = Zone(c.zone);

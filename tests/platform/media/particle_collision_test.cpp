@@ -1,11 +1,12 @@
 // An effect's particles reaching objects: each object within reach is told once per report, with
 // the effect's object, while the effect has particles alive.
+#include "platform/media/particle_collision.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "platform/media/particle_collision.h"
 #include "platform/media/particle_system.h"
 #include "tests/platform/physics/physics_fixture.h"
 
