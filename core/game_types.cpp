@@ -2,6 +2,11 @@
 
 #include "core/sim_manager.h"
 #include "pack/faction_member_component.h"
+#include "pack/mate_aggressive_script.h"
+#include "pack/mate_behavior_controller.h"
+#include "pack/mate_follow_behavior.h"
+#include "pack/mate_idle_behavior.h"
+#include "pack/race_script.h"
 #include "platform/core/type_registry.h"
 #include "player/animal_sounds_script.h"
 #include "player/player_attack_detect_script.h"
@@ -72,4 +77,9 @@ void RegisterGameTypes(pl::TypeRegistry& types) {
     types.Add<DarkenAtNight>();
     // pack
     types.Add<FactionMemberComponent>();
+    types.Add<MateBehaviorController>();
+    types.Add<MateIdleBehavior>();
+    types.Add<MateFollowBehavior>();
+    types.Add<MateAggressiveScript>();
+    types.Add<RaceScript>();
 }

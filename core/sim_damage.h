@@ -41,6 +41,8 @@ public:
     void MateKilled(int mateIndex);
     void ReactivateMate(int mateIndex);
     void FullHealPack();
+    // Every spot alive again and its revival countdown hidden (before another pack loads).
+    void ResetMateLives();
 
     // --- death and respawn (sim_death.cpp) ---
     // At zero health (trySwap) the strongest usable follower takes over; a fall (no swap) or a

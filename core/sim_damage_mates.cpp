@@ -4,6 +4,7 @@
 
 #include "core/sim_damage.h"
 #include "core/sim_manager.h"
+#include "pack/mate_behavior_controller.h"
 #include "platform/core/saturating.h"
 
 namespace {
@@ -36,9 +37,10 @@ bool SimDamage::MateHit([[maybe_unused]] pl::GameObject* attacker, int dmgAmount
 }
 
 void SimDamage::MateKilled(int mateIndex) {
+    SimManager& s = sim();
     if (!IsMateSpot(mateIndex)) return;
     const auto k = size_t(mateIndex);
-    // TODO(family member controller): the member's MateBehaviorController::Killed plays its death.
+    if (MateBehaviorController* member = s.SpotMember(mateIndex)) member->Killed();
     SetShown(mateDeathTimers[k], true);
     // TODO(pack commands): the revival countdown starts and calls ReactivateMate when it ends.
     mateAliveStatus[k] = false;
@@ -51,7 +53,7 @@ void SimDamage::ReactivateMate(int mateIndex) {
     // A member banished while dead has no object left; its spot still counts as alive again.
     if (const pl::Ref<pl::GameObject>& mate = s.mateAnimals[k]) {
         mate->SetActive(true);
-        // TODO(family member controller): MateBehaviorController::Reactivate revives the member.
+        if (MateBehaviorController* member = s.SpotMember(mateIndex)) member->Reactivate();
     }
     SetShown(mateDeathTimers[k], false);
     mateAliveStatus[k] = true;

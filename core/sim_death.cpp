@@ -5,8 +5,8 @@
 
 #include "core/sim_damage.h"
 #include "core/sim_manager.h"
+#include "pack/mate_behavior_controller.h"
 #include "platform/core/world.h"
-#include "platform/physics/physics_world.h"
 #include "player/player_controller.h"
 #include "player/touch_follow_camera.h"
 
@@ -14,9 +14,7 @@ namespace {
 constexpr float kFlashScreenDelay = 3;  // seconds after the death
 constexpr float kRespawnDelay = 5;
 const pl::Vector3 kDenFacing{0, 90, 0};
-constexpr float kScatter = 2;          // members land within this of the player in x and z
-constexpr float kDropHeight = 4;       // and are dropped from this far above the player
-constexpr float kDropRayLength = 300;  // onto the ground
+constexpr float kDropHeight = 4;  // members without a land spot drop from this far above the player
 
 void SetShown(const pl::Ref<pl::GameObject>& go, bool on) {
     if (go) go->SetActive(on);
@@ -26,11 +24,6 @@ std::string SpeciesName(const SimManager& s) {
     return s.curPlayer ? s.curPlayer->GetAnimalName() : std::string("The animal");
 }
 
-// The home den, when there is one to stand in.
-const SimDens::DenInfo* HomeDen(const SimManager& s) {
-    if (!s.denIsDiscovered || s.curDenIndex < 0 || size_t(s.curDenIndex) >= s.denList.size()) return nullptr;
-    return &s.denList[size_t(s.curDenIndex)];
-}
 }  // namespace
 
 int SimDamage::GetSwapCandidate() const {
@@ -82,7 +75,7 @@ void SimDamage::ResetGame() {
     }
     if (s.curPlayer) {
         pl::Transform& body = s.curPlayer->transform();
-        const SimDens::DenInfo* den = HomeDen(s);
+        const SimDens::DenInfo* den = s.HomeDen();
         if (den && den->denCenterTransform) {
             body.SetPosition(den->denCenterTransform->position());
             body.SetEulerAngles(kDenFacing);
@@ -112,29 +105,19 @@ void SimDamage::ResetGame() {
 
 void SimDamage::PlaceLivingMembers() {
     SimManager& s = sim();
-    const SimDens::DenInfo* den = HomeDen(s);
-    const pl::Vector3 playerPos = s.curPlayer ? s.curPlayer->transform().position() : pl::Vector3::zero();
-    auto& random = s.world().random();
-    auto& physics = s.world().Service<pl::PhysicsWorld>();
     for (int k = 0; k < SimGameState::kMateSpotCount; ++k) {
         const auto spot = size_t(k);
         const pl::Ref<pl::GameObject>& mate = s.mateAnimals[spot];
         if (!mate || !mateAliveStatus[spot]) continue;
-        // A den with fewer land spots than the pack has members drops the rest beside the player.
-        const pl::Transform* land = nullptr;
-        if (den && spot < den->allDenEggSpots.denLandSpots.size())
-            land = den->allDenEggSpots.denLandSpots[spot].get();
-        if (land) {
-            mate->transform().SetPosition(land->position());
-        } else {
-            const pl::Vector3 from{playerPos.x + random.Range(-kScatter, kScatter), playerPos.y + kDropHeight,
-                                   playerPos.z + random.Range(-kScatter, kScatter)};
-            pl::RaycastHit hit;
-            const bool landed = physics.Raycast(from, pl::Vector3::down(), hit, kDropRayLength,
-                                                static_cast<std::uint32_t>(s.newMask));
-            mate->transform().SetPosition(landed ? hit.point : playerPos);
-        }
-        // TODO(family member controller): SetDenMode(false) on the member.
+        mate->transform().SetPosition(s.MateArrivalPoint(k, kDropHeight));
+        if (MateBehaviorController* member = s.SpotMember(k)) member->SetDenMode(false);
+    }
+}
+
+void SimDamage::ResetMateLives() {
+    for (size_t k = 0; k < mateAliveStatus.size(); ++k) {
+        mateAliveStatus[k] = true;
+        SetShown(mateDeathTimers[k], false);
     }
 }
 

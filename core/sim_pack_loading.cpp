@@ -29,6 +29,8 @@ void SimPackLoading::SetupPlayerAnimal() {
     SimManager& s = sim();
     // A species change runs this again in the running scene: nothing of the other pack may stay.
     s.ClearSpots();
+    s.ResetMateLives();
+    s.FreeEggPositions();
     s.ForgetHomeDen();
     s.ResetZone();
     const bool newPack = !s.store().HasKey(s.RosterKey(0, stems::kWolfPackIndex));
@@ -38,6 +40,9 @@ void SimPackLoading::SetupPlayerAnimal() {
         RestoreRoster();
     s.curPackIndex = s.packIndexOrganization[0];
     LoadControlledAnimal();
+    // A species change must not leave the first pack's drains pending beside the new ones.
+    s.CancelInvoke("StartLosingHunger");
+    s.CancelInvoke("StartLosingThirst");
     s.BeginMeterLoss();
     DressControlledAnimal();
     s.RestorePlayerFactionMember();
@@ -52,8 +57,16 @@ void SimPackLoading::SetupPlayerAnimal() {
     LoadTreatsAndCounters();
     s.Invoke("LateStartStuff", kLateStartDelay);
     // TODO(pack commands): HideMateHoverPanel.
-    // TODO(pack members at start): the members and eggs of the nine mate spots ("HasEgg", "HasMate").
-    // TODO(dens and building): the carcasses waiting in the home den ("DenPrey"), then the key deleted.
+    for (int k = 0; k < SimGameState::kMateSpotCount; ++k) {
+        s.mateCurrentLevel[size_t(k)] = 1;
+        ClearMateSpot(k);
+        // An egg and a member never share a spot: the egg wins.
+        if (s.store().HasKey(s.SpeciesKey(stems::kHasEgg, k)))
+            LoadEgg(k);
+        else if (s.store().HasKey(s.SpeciesKey(stems::kHasMate, k)))
+            LoadMember(k);
+    }
+    LoadDenPrey();
     s.CalculateWeights();
 }
 
@@ -79,12 +92,12 @@ void SimPackLoading::RestoreRoster() {
         if (!store.HasKey(key)) continue;
         const int p = store.GetInt(key);
         if (!SimGameState::IsPackId(p)) continue;  // 10 (empty) or out of range
-        // Only a member in one of the nine mate spots follows; the founder needs no spot key.
+        // The founder needs no spot key; any other pack ID follows only from a mate spot with a member.
         const int k = s.GetNaturalOrderIndex(p) - 1;
-        if (k < 0 || k >= SimGameState::kMateSpotCount) continue;
-        if (p != 0 && !store.HasKey(s.SpeciesKey(stems::kHasMate, k))) continue;
+        if (p != 0 && (k < 0 || !store.HasKey(s.SpeciesKey(stems::kHasMate, k)))) continue;
         s.mateFollowingIDs[size_t(f)] = p;
-        s.mateIsFollowing[size_t(k)] = true;
+        // Only the nine mate spots have a follow flag: the founder under control has none.
+        if (k >= 0 && k < SimGameState::kMateSpotCount) s.mateIsFollowing[size_t(k)] = true;
     }
 }
 
@@ -127,7 +140,7 @@ void SimPackLoading::LoadControlledAnimal() {
         std::clamp(store.GetInt(s.MemberKey(p, stems::kWolfExperience)), 0, s.experienceToNextLevel);
 }
 
-void SimPackLoading::DressControlledAnimal() {
+void SimPackLoading::DressControlledAnimal(int ownAgeIndex) {
     SimManager& s = sim();
     if (!s.curPlayer) return;
     PlayerController& player = *s.curPlayer;
@@ -137,18 +150,10 @@ void SimPackLoading::DressControlledAnimal() {
     const int gender = store.GetInt(key(stems::kWolfGender));
     const int color = store.GetInt(key(stems::kWolfColor));
     const int mane = store.GetInt(key(stems::kWolfManeColor));
-    const int age = s.ControlledAgeIndex(p, store.GetInt(key(stems::kWolfAge)));
-    // A saved colour or mane the species' table does not have shows its first entry.
-    auto pick = [](const std::vector<std::string>& list, int i) {
-        if (list.empty()) return std::string();
-        return list[i >= 0 && size_t(i) < list.size() ? size_t(i) : 0];
-    };
-    std::string texture, maneMesh;
-    if (s.curAnimalIndex >= 0 && size_t(s.curAnimalIndex) < animalColorStuff.size()) {
-        const ColorStuff& looks = animalColorStuff[size_t(s.curAnimalIndex)];
-        texture = pick(looks.alternateAdultColors, color);
-        maneMesh = pick(looks.alternateManeColors, mane);
-    }
+    const int age = s.ControlledAgeIndex(
+        p, ownAgeIndex != kNoAgeIndex ? ownAgeIndex : store.GetInt(key(stems::kWolfAge)));
+    const std::string texture = CoatTexture(color);
+    const std::string maneMesh = ManeMesh(mane);
     player.SetDog(s.curAnimalIndex, age, gender, color, texture, mane, maneMesh, p);
     player.SetTinting(ColorCodec::Load(store, key(stems::kWolfTint), s.world().log()));
     player.SetStatsForLevel(s.curLevel);
@@ -164,6 +169,30 @@ void SimPackLoading::DressControlledAnimal() {
     for (const auto& [stem, set] : sizes)
         if (store.HasKey(key(stem)) && std::isfinite(store.GetFloat(key(stem))))
             (player.*set)(store.GetFloat(key(stem)));
+}
+
+const SimPackLoading::ColorStuff* SimPackLoading::SpeciesLooks() const {
+    const int a = sim().curAnimalIndex;
+    return a >= 0 && size_t(a) < animalColorStuff.size() ? &animalColorStuff[size_t(a)] : nullptr;
+}
+
+namespace {
+// A saved colour or mane the species' table does not have shows its first entry.
+template <class T>
+T EntryOrFirst(const std::vector<T>& list, int i) {
+    if (list.empty()) return T();
+    return list[i >= 0 && size_t(i) < list.size() ? size_t(i) : 0];
+}
+}  // namespace
+
+std::string SimPackLoading::CoatTexture(int colorIndex) const {
+    const ColorStuff* looks = SpeciesLooks();
+    return looks ? EntryOrFirst(looks->alternateAdultColors, colorIndex) : std::string();
+}
+
+std::string SimPackLoading::ManeMesh(int maneIndex) const {
+    const ColorStuff* looks = SpeciesLooks();
+    return looks ? EntryOrFirst(looks->alternateManeColors, maneIndex) : std::string();
 }
 
 void SimPackLoading::LoadHomeDen() {

@@ -44,8 +44,18 @@ public:
     int SpeciesCount() const;
     void SetupPlayerAnimal();
     // SetDog with the saved looks of the pack ID under control, then tint, level stats, pitch and
-    // body-part sizes (at load and after a body swap).
-    void DressControlledAnimal();
+    // body-part sizes (at load and after a body swap). A grown animal takes `ownAgeIndex` (a swapped-in
+    // member's own growth stage), or its saved "WolfAge" when that is kNoAgeIndex.
+    static constexpr int kNoAgeIndex = -1;
+    void DressControlledAnimal(int ownAgeIndex = kNoAgeIndex);
+    // The looks of the member in mate spot `spot` as the save says for `packId`: coat, mane, age,
+    // gender and level through SetMateDetails, then its tint and body-part sizes (at load and after
+    // a body swap).
+    void DressMember(int spot, int packId, int level, int ageIndex, int genderIndex, int colorIndex,
+                     int maneIndex);
+    // Where a member of mate spot `spot` comes to stand: the home den's land spot, or a point near
+    // the player dropped onto the ground from `dropHeight` above it.
+    pl::Vector3 MateArrivalPoint(int spot, float dropHeight);
 
     static void RegisterFacet(pl::TypeBuilder<SimManager>& t);
 
@@ -60,6 +70,17 @@ private:
     // The follow camera's yaw becomes the place's heading.
     void TurnCameraTo(const pl::Transform& place);
     void LoadTreatsAndCounters();
+    // The looks table of the species in play, or none.
+    const ColorStuff* SpeciesLooks() const;
+    std::string CoatTexture(int colorIndex) const;
+    std::string ManeMesh(int maneIndex) const;
+
+    // --- the nine mate spots and the den's prey (sim_pack_loading_members.cpp) ---
+    // Hides the spot's HUD rows and destroys what an earlier build left in it.
+    void ClearMateSpot(int spot);
+    void LoadEgg(int spot);
+    void LoadMember(int spot);
+    void LoadDenPrey();
     // The object of the animal under control.
     pl::GameObject* PlayerObject() const;
 };

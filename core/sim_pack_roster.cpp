@@ -5,6 +5,7 @@
 #include "core/save/save_key.h"
 #include "core/save/save_stems.h"
 #include "core/sim_manager.h"
+#include "pack/mate_behavior_controller.h"
 
 int SimPackRoster::GetNaturalOrderIndex(int packId) const {
     for (size_t o = 0; o < packIndexOrganization.size(); ++o)
@@ -15,6 +16,12 @@ int SimPackRoster::GetNaturalOrderIndex(int packId) const {
 int SimPackRoster::GetPackID(int natOrderIndex) const {
     if (natOrderIndex < 0 || natOrderIndex >= int(packIndexOrganization.size())) return 0;
     return packIndexOrganization[size_t(natOrderIndex)];
+}
+
+MateBehaviorController* SimPackRoster::SpotMember(int spot) const {
+    if (spot < 0 || spot >= SimGameState::kMateSpotCount) return nullptr;
+    const pl::Ref<pl::GameObject>& mate = mateAnimals[size_t(spot)];
+    return mate ? mate->GetComponent<MateBehaviorController>() : nullptr;
 }
 
 bool SimPackRoster::CheckIfFollowing(int packId) const {

@@ -12,6 +12,8 @@
 #include "platform/ui/label.h"
 #include "platform/ui/sprite.h"
 
+class MateBehaviorController;
+
 class SimPackRoster : public SimFacet<SimPackRoster> {
 public:
     // A pack rank; the three highest go to one animal each.
@@ -67,6 +69,8 @@ public:
     // The first natural order index holding `packId`; 0 when none does, so an unknown pack ID
     // answers like the controlled animal.
     int GetNaturalOrderIndex(int packId) const;
+    // The controller of the member in mate spot `spot`, or none (an empty spot, or outside 0..8).
+    MateBehaviorController* SpotMember(int spot) const;
     int GetPackID(int natOrderIndex) const;
     // The controlled animal, or a pack ID standing in a follow slot.
     bool CheckIfFollowing(int packId) const;
@@ -142,9 +146,11 @@ private:
     void PlayAsDog(int followIndex);
     // The member key's join date, replaced and saved when it does not read as month/day/year.
     std::string CheckedJoinDate(const std::string& longDate, int packId);
-    // The saved age index of a member (0..2), until its controller keeps one.
+    // The member controller of a pack ID in a mate spot, or none.
+    const MateBehaviorController* PackIdMember(int packId) const;
+    // A member's age index (0..2): its controller's, else the saved one.
     int MemberAgeIndex(int packId) const;
-    std::string Portrait(int packId, std::string_view stem, std::string_view colorStem) const;
+    std::string Portrait(int packId, std::string_view stem, bool mane) const;
     static void RegisterAges(pl::TypeBuilder<SimManager>& t);
     static void RegisterHunters(pl::TypeBuilder<SimManager>& t);
 };

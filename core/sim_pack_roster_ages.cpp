@@ -7,6 +7,7 @@
 #include "core/save/save_stems.h"
 #include "core/sim_manager.h"
 #include "core/sim_pack_roster.h"
+#include "pack/mate_behavior_controller.h"
 #include "platform/core/saturating.h"
 #include "platform/core/world.h"
 #include "platform/sky/calendar_date.h"
@@ -99,9 +100,15 @@ std::string SimPackRoster::GetDateJoined(int packId) {
     return CheckedJoinDate(s.store().GetString(s.MemberKey(packId, stems::kJoinDate)), packId).substr(0, 10);
 }
 
+const MateBehaviorController* SimPackRoster::PackIdMember(int packId) const {
+    const int o = SimGameState::IsPackId(packId) ? GetNaturalOrderIndex(packId) : 0;
+    return o > 0 ? SpotMember(o - 1) : nullptr;
+}
+
 int SimPackRoster::MemberAgeIndex(int packId) const {
     const SimManager& s = sim();
-    // TODO(family member controller): the member controller's curAgeIndex, once members keep one.
+    // A member in the world knows its growth stage; the saved one stands in for a spot without one.
+    if (const MateBehaviorController* member = PackIdMember(packId)) return member->curAgeIndex;
     return std::clamp(s.store().GetInt(s.MemberKey(packId, stems::kWolfAge)), 0, kBabyAge);
 }
 
@@ -113,21 +120,24 @@ int SimPackRoster::ControlledAgeIndex(int packId, int ownAgeIndex) {
     return ownAgeIndex;
 }
 
-std::string SimPackRoster::Portrait(int packId, std::string_view stem, std::string_view colorStem) const {
+std::string SimPackRoster::Portrait(int packId, std::string_view stem, bool mane) const {
     const SimManager& s = sim();
     const int o = GetNaturalOrderIndex(packId);
     if (!SimGameState::IsPackId(packId) || (o > 0 && !mateAnimals[size_t(o - 1)])) return std::string(stem);
     const int age = o > 0 ? MemberAgeIndex(packId) : s.curPlayer ? s.curPlayer->curAgeIndex : 0;
-    return std::string(stem) + std::to_string(age) + "_" +
-           std::to_string(s.store().GetInt(s.MemberKey(packId, colorStem)));
+    // A member shows the coat it wears; the controlled animal and a spot without a controller the saved one.
+    int color = s.store().GetInt(s.MemberKey(packId, mane ? stems::kWolfManeColor : stems::kWolfColor));
+    if (const MateBehaviorController* member = o > 0 ? PackIdMember(packId) : nullptr)
+        color = mane ? member->mateColorManeIndex : member->mateColorIndex;
+    return std::string(stem) + std::to_string(age) + "_" + std::to_string(color);
 }
 
 std::string SimPackRoster::GetAnimalPic(int packId) const {
-    return Portrait(packId, "cat", stems::kWolfColor);
+    return Portrait(packId, "cat", false);
 }
 
 std::string SimPackRoster::GetManePic(int packId) const {
-    return Portrait(packId, "mane", stems::kWolfManeColor);
+    return Portrait(packId, "mane", true);
 }
 
 int SimPackRoster::GetAnimalWeight(int packId) const {

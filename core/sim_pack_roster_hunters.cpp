@@ -6,6 +6,7 @@
 #include "core/save/save_stems.h"
 #include "core/sim_manager.h"
 #include "core/sim_pack_roster.h"
+#include "pack/mate_behavior_controller.h"
 #include "platform/core/world.h"
 #include "player/player_controller.h"
 
@@ -71,7 +72,7 @@ void SimPackRoster::UpdateFollowingIndex(int followIndex, int packId) {
     // (0) must not reach spot 0's member.
     if (const int q = mateFollowingIDs[f]; SimGameState::IsPackId(q)) {
         if (const int o = GetNaturalOrderIndex(q); o > 0) {
-            // TODO(family member controller): MateBehaviorController::ReturnHome on the member of q.
+            if (MateBehaviorController* member = SpotMember(o - 1)) member->ReturnHome();
             mateIsFollowing[size_t(o - 1)] = false;
         }
     }
@@ -79,7 +80,7 @@ void SimPackRoster::UpdateFollowingIndex(int followIndex, int packId) {
     s.store().SetInt(s.RosterKey(followIndex, stems::kWolfFollowIndex), packId);
     if (SimGameState::IsPackId(packId)) {
         if (const int o = GetNaturalOrderIndex(packId); o > 0) {
-            // TODO(family member controller): MateBehaviorController::FollowPlayer on the member of packId.
+            if (MateBehaviorController* member = SpotMember(o - 1)) member->FollowPlayer();
             mateIsFollowing[size_t(o - 1)] = true;
         }
     }
@@ -92,7 +93,7 @@ void SimPackRoster::HunterRemoved(int followIndex) {
     const auto f = size_t(followIndex);
     if (const int p = mateFollowingIDs[f]; SimGameState::IsPackId(p)) {
         if (const int o = GetNaturalOrderIndex(p); o > 0) {
-            // TODO(family member controller): MateBehaviorController::ReturnHome on the member of p.
+            if (MateBehaviorController* member = SpotMember(o - 1)) member->ReturnHome();
             mateIsFollowing[size_t(o - 1)] = false;
         }
     }

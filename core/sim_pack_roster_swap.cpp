@@ -5,6 +5,7 @@
 #include "core/save/save_stems.h"
 #include "core/sim_manager.h"
 #include "core/sim_pack_roster.h"
+#include "pack/mate_behavior_controller.h"
 #include "platform/core/saturating.h"
 #include "platform/core/world.h"
 #include "player/player_controller.h"
@@ -25,6 +26,8 @@ void SimPackRoster::SetDog(int dogSwapIndex, int followIndex) {
     const int healthMax = mateMaxHealth[k];
     const pl::Vector3 matePosition = mate->transform().position();
     const pl::Quaternion mateRotation = mate->transform().rotation();
+    const MateBehaviorController* member = SpotMember(dogSwapIndex);
+    const int mateAge = member ? member->curAgeIndex : SimPackLoading::kNoAgeIndex;
 
     if (followIndex >= 0 && followIndex < SimGameState::kFollowSlotCount) {
         mateFollowingIDs[size_t(followIndex)] = leftId;
@@ -44,15 +47,19 @@ void SimPackRoster::SetDog(int dogSwapIndex, int followIndex) {
     mateExperienceToNextLevel[k] = s.experienceToNextLevel;
     mateMaxHealth[k] = s.maxHealth;
     mateCurrentHealth[k] = s.curHealth;
-    if (auto* voice = mate->GetComponent<pl::AudioSource>(); voice && player && player->myAudio)
+    // The member's voice is on its model, below the member's own object.
+    if (auto* voice = mate->GetComponentInChildren<pl::AudioSource>(true); voice && player && player->myAudio)
         voice->SetPitch(player->myAudio->pitch());
-    // TODO(family member controller): SetMateDetails dresses the spot as the body left behind (looks,
-    // age, tint, part sizes) and its fight component takes that body's level and stats.
+    if (player)
+        s.DressMember(dogSwapIndex, leftId, s.curLevel,
+                      s.ControlledAgeIndex(leftId, MateBehaviorController::kAdultAge), player->genderIndex,
+                      player->curColorIndex, player->curColorManeIndex);
+    // TODO(pack fighting): the spot's MateAggressiveScript takes the left body's level and stat levels.
 
     s.curLevel = level;
     s.curExperience = experience;
     s.experienceToNextLevel = SimProgression::PlayerExperienceToNextLevel(level);
-    s.DressControlledAnimal();
+    s.DressControlledAnimal(mateAge);
     s.CalculateMaxHealth();
     // A member whose maximum was never set comes over at full health.
     s.curHealth = healthMax > 0 ? pl::SaturatingToInt(float(health) / float(healthMax) * float(s.maxHealth))

@@ -113,3 +113,30 @@ struct PlayableAnimal {
     std::vector<AgeLevel> ageLevels;
     static void Describe(pl::RecordBuilder<PlayableAnimal>& r);
 };
+
+// Values of one family member's species at one age (0 adult, 1 young, 2 baby): the member
+// controller's MateBehaviorController::AgeLevel.
+struct MateAgeLevel {
+    std::string animalMesh;
+    std::string femaleMesh;
+    std::vector<std::string> maneMeshes;
+    float maleScale = 1;  // the model's uniform scale by gender
+    float femaleScale = 1;
+    float walkAnimationSpeed = 2;
+    float runAnimationSpeed = 1.5f;
+    float runSpeed = 1;  // the idle component's speed coefficient
+    std::string myTag = "Mate";
+    float audioPitch = 1;  // base voice pitch
+    static void Describe(pl::RecordBuilder<MateAgeLevel>& r) {
+        r.Field("animalMesh", &MateAgeLevel::animalMesh);
+        r.Field("femaleMesh", &MateAgeLevel::femaleMesh);
+        r.Field("maneMeshes", &MateAgeLevel::maneMeshes);
+        r.Field("maleScale", &MateAgeLevel::maleScale);
+        r.Field("femaleScale", &MateAgeLevel::femaleScale);
+        r.Field("walkAnimationSpeed", &MateAgeLevel::walkAnimationSpeed);
+        r.Field("runAnimationSpeed", &MateAgeLevel::runAnimationSpeed);
+        r.Field("runSpeed", &MateAgeLevel::runSpeed);
+        r.Field("myTag", &MateAgeLevel::myTag);
+        r.Field("audioPitch", &MateAgeLevel::audioPitch);
+    }
+};

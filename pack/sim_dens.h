@@ -70,6 +70,17 @@ public:
     // The kind's label: the count followed by "x".
     void ShowTreatCount(int treatIndex);
 
+    // The home den, when there is one to stand in.
+    const DenInfo* HomeDen() const {
+        if (!denIsDiscovered || curDenIndex < 0 || size_t(curDenIndex) >= denList.size()) return nullptr;
+        return &denList[size_t(curDenIndex)];
+    }
+    // Every egg position of every den free again (no egg stands anywhere before a pack loads).
+    void FreeEggPositions() {
+        for (DenInfo& den : denList)
+            den.allDenEggSpots.eggPositionIsOccupied.assign(den.allDenEggSpots.denEggPositions.size(), false);
+    }
+
     // No home den and not inside one (a pack of another species is about to load).
     void ForgetHomeDen() {
         curDenIndex = 0;

@@ -142,7 +142,8 @@ TEST(DeathTest, WithAHomeDenThePackRespawnsThere) {
     SimManager& s = w.sim();
     s.denIsDiscovered = true;
     s.curDenIndex = 1;
-    const SimDens::DenInfo& den = s.denList[1];
+    SimDens::DenInfo& den = s.denList[1];
+    den.allDenEggSpots.denLandSpots.resize(3);  // a den with fewer land spots than the pack has spots
     pl::GameObject& atLand0 = w.AddMember(0, 3);
     pl::GameObject& atLand2 = w.AddMember(2, 3);
     pl::GameObject& dead = w.AddMember(1, 3, false);

@@ -138,14 +138,14 @@ TEST(HostileSaveTest, OutOfRangeSavedValuesStartPlayAndLeaveTheOtherKeys) {
          [](SimManager& s, PlayerController&) { EXPECT_EQ(s.packIndexOrganization[9], 9); }},
         {"follow slots naming no mate spot",
          [](auto& st) {
-             st.SetInt("000WolfFollowIndex", 0);  // the founder is the animal under control
+             st.SetInt("000WolfFollowIndex", 0);  // the founder, under control: kept, with no spot flag
              st.SetInt("001WolfFollowIndex", 9);  // spot 8, which holds nobody
              st.SetInt("00HasMate9", 1);          // there is no spot 9
              st.SetInt("009WolfFollowIndex", 3);  // there is no follow slot 9
              st.SetInt("002WolfFollowIndex", kMin);
          },
          [](SimManager& s, PlayerController&) {
-             EXPECT_EQ(s.mateFollowingIDs, (std::array<int, 5>{10, 10, 10, 10, 10}));
+             EXPECT_EQ(s.mateFollowingIDs, (std::array<int, 5>{0, 10, 10, 10, 10}));
              for (bool following : s.mateIsFollowing) EXPECT_FALSE(following);
          }},
     };

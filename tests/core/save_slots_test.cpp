@@ -115,7 +115,7 @@ protected:
         st.SetInt("SavedGameIndex", 1);
         st.SetInt("1AnimalIndex", 0);
         for (const char* stem :
-             {"AnimalsKilled", "CustomizedWolf", "DenPrey", "PounceCount", "TotalTreatsFed", "CurrentDen"})
+             {"AnimalsKilled", "CustomizedWolf", "PounceCount", "TotalTreatsFed", "CurrentDen"})
             Forget("10" + std::string(stem));
         for (const char* stem : {"SeenInstructions", "QualitySettings", "FloraQualitySettings",
                                  "FloraDistanceSettings", "ActivateShadows"})
@@ -170,6 +170,8 @@ protected:
 
 TEST_F(ResetDataTest, ForgetsExactlyTheListedKeys) {
     w.StartAndSettle();
+    // The start lays the den's waiting prey out and drops its key: this prey came in since.
+    Forget("10DenPrey");
     const std::set<std::string> before = Keys(w.store());
     ASSERT_TRUE(w.world.Find("UI/ResetPrompt")->activeSelf());
     ASSERT_TRUE(w.Get<pl::Button>("UI/ResetPrompt/Confirm").Press());

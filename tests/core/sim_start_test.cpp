@@ -123,7 +123,7 @@ TEST(SimStartTest, SavedRosterEntriesAndFollowersAreChecked) {
     st.SetInt("00HasMate2", 1);          // the member of pack ID 3 (natural order 3, spot 2)
     st.SetInt("000WolfFollowIndex", 3);  // kept: its spot holds a member
     st.SetInt("001WolfFollowIndex", 4);  // dropped: spot 3 holds nobody
-    st.SetInt("002WolfFollowIndex", 0);  // dropped: the founder is under control, in no mate spot
+    st.SetInt("002WolfFollowIndex", 0);  // kept: pack ID 0 needs no spot key (and has no flag here)
     st.SetInt("003WolfFollowIndex", 10);
     st.SetInt("004WolfFollowIndex", 77);
     st.SetInt("000WolfLevel", 250);  // the controlled animal's level stays within 1..100
@@ -133,7 +133,7 @@ TEST(SimStartTest, SavedRosterEntriesAndFollowersAreChecked) {
     EXPECT_TRUE(
         w.world.log().Contains("the saved pack order of slot 0, species 0 does not hold each pack ID once; "
                                "the founding order is used"));
-    EXPECT_EQ(s.mateFollowingIDs, (std::array<int, 5>{3, 10, 10, 10, 10}));
+    EXPECT_EQ(s.mateFollowingIDs, (std::array<int, 5>{3, 10, 0, 10, 10}));
     EXPECT_EQ(s.mateIsFollowing, (std::array<bool, 9>{false, false, true}));
     EXPECT_EQ(s.curLevel, 100);
     EXPECT_TRUE(s.CheckIfFollowing(3));
