@@ -9,6 +9,11 @@
 #include "pack/race_script.h"
 #include "platform/core/type_registry.h"
 #include "player/animal_sounds_script.h"
+#include "player/curve_manager.h"
+#include "player/explosion_script.h"
+#include "player/fire_tornado_script.h"
+#include "player/fireball_script.h"
+#include "player/flamethrower_script.h"
 #include "player/player_attack_detect_script.h"
 #include "player/player_controller.h"
 #include "player/pounce_slider_controller.h"
@@ -54,6 +59,11 @@ void RegisterGameTypes(pl::TypeRegistry& types) {
     types.Add<AnimalSoundsScript>();
     types.Add<PounceSliderController>();
     types.Add<PlayerAttackDetectScript>();
+    types.Add<CurveManager>();
+    types.Add<ExplosionScript>();
+    types.Add<FireTornadoScript>();
+    types.Add<FlamethrowerScript>();
+    types.Add<FireballScript>();
     // ui
     types.Add<GUIManager>();
     types.Add<HUDFollowElements>();

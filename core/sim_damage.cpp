@@ -78,6 +78,8 @@ void SimDamage::UnflashHurt() {
 
 void SimDamage::RegisterFacet(pl::TypeBuilder<SimManager>& t) {
     t.Field("ability3_2IsActive", &SimDamage::ability3_2IsActive);
+    t.Method("ActivateAbility3_2", &SimDamage::ActivateAbility3_2);
+    t.Method("DeactivateAbility3_2", &SimDamage::DeactivateAbility3_2);
     t.Field("mateAliveStatus", &SimDamage::mateAliveStatus);
     t.Field("mateDeathTimers", &SimDamage::mateDeathTimers);
     t.Field("bossUIPanel", &SimDamage::bossUIPanel);

@@ -33,6 +33,9 @@ public:
     float GetHealthPercentage() const;
     void FlashHurt();
     void UnflashHurt();
+    // Ability 3_2: while it is on, damage to the controlled animal heals it instead.
+    void ActivateAbility3_2() { ability3_2IsActive = true; }
+    void DeactivateAbility3_2() { ability3_2IsActive = false; }
 
     // --- pack members (sim_damage_mates.cpp) ---
     // True when the member in the mate spot is dead, or dies of this hit (a spot outside 0..8 holds

@@ -34,6 +34,7 @@ void SimManager::Register(pl::TypeBuilder<SimManager>& t) {
     SimMissions::RegisterFacet(t);
     SimPlayerState::RegisterFacet(t);
     SimBattle::RegisterFacet(t);
+    SimAbilities::RegisterFacet(t);
     SimWildlife::RegisterFacet(t);
     SimDens::RegisterFacet(t);
     SimBonding::RegisterFacet(t);

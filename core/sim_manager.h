@@ -19,6 +19,7 @@
 #include "pack/sim_pack_life.h"
 #include "pack/sim_relationships.h"
 #include "platform/core/component.h"
+#include "player/sim_abilities.h"
 #include "player/sim_battle.h"
 #include "player/sim_player_state.h"
 #include "ui/sim_game_menu.h"
@@ -43,6 +44,7 @@ class SimManager : public pl::Component,
                    public SimMissions,
                    public SimPlayerState,
                    public SimBattle,
+                   public SimAbilities,
                    public SimWildlife,
                    public SimDens,
                    public SimBonding,

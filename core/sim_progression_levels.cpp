@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "core/save/save_stems.h"
 #include "core/sim_manager.h"
@@ -22,6 +23,8 @@ constexpr int kMateMaxStatLevel = 90;   // members earn stat points up to this l
 constexpr int kMateMaxSkillLevel = 50;  // and skill points up to this one
 constexpr float kLevelUpHealthDivisor = 6;
 constexpr int kFindMateLevel = 5;
+// Achievements 8..11 on reaching these levels.
+constexpr std::pair<int, int> kLevelAchievements[] = {{10, 8}, {25, 9}, {50, 10}, {100, 11}};
 
 // Stat points at levels 3, 6, 9, ...
 bool IsStatPointLevel(int level) {
@@ -118,7 +121,8 @@ void SimProgression::LevelUpMilestones() {
                 key, "Finding a Mate",
                 "Look for spiders with a BLUE alert indicator, approach and tap the button to interact!");
     }
-    // TODO(kill missions): AchievementCompleted(8), (9), (10), (11) on reaching levels 10, 25, 50 and 100.
+    for (const auto& [level, achievement] : kLevelAchievements)
+        if (curLevel == level) s.AchievementCompleted(achievement);
 }
 
 void SimProgression::ShareLevelUp() {

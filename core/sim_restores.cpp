@@ -40,7 +40,7 @@ void SimStartup::RestoreStatPoints() {
         }
     }
     if (s.statPointsAvailable) s.statPointsAvailable->SetText(PointsText(s.availableStatPoints));
-    // TODO(stat points): UpdateStat1Upgrades .. UpdateStat4Upgrades.
+    s.UpdateAllStatUpgrades();
     if (s.curPlayer && SimGameState::IsPackId(s.curPackIndex)) {
         const auto p = size_t(s.curPackIndex);
         s.curPlayer->UpdateStatBoosters(s.stat_1_EffectIncreaseAmount[p], s.stat_2_EffectIncreaseAmount[p],
@@ -60,7 +60,7 @@ void SimStartup::RestoreSkillPoints() {
                                    SimStatsSkills::kMaxSkillLevel);
     if (s.curPlayer) s.curPlayer->SetAbilityLevels(s.skillLevel1, s.skillLevel2, s.skillLevel3);
     if (s.skillPointsAvailableLabel) s.skillPointsAvailableLabel->SetText(PointsText(s.availableSkillPoints));
-    // TODO(stat points): UpdateSkill1Upgrades .. UpdateSkill3Upgrades.
+    s.UpdateAllSkillUpgrades();
 }
 
 void SimStartup::RestoreMaterials() {

@@ -37,7 +37,8 @@ void SimStartup::SceneStart() {
     if (s.myTimeController) s.myTimeController->Subscribe(pl::SkyEvent::Hour, s, "IncreasePackMaturity");
     if (s.myTimeController) s.myTimeController->Subscribe(pl::SkyEvent::Hour, s, "UpdateSeason");
     s.GetInitialSkyColors();
-    // TODO(night vision): ShowNightVisionButton at sunset, HideNightVisionButton at sunrise.
+    if (s.myTimeController) s.myTimeController->Subscribe(pl::SkyEvent::Sunset, s, "ShowNightVisionButton");
+    if (s.myTimeController) s.myTimeController->Subscribe(pl::SkyEvent::Sunrise, s, "HideNightVisionButton");
     s.Invoke("ChangeWeather", kFirstWeatherSeconds);
     s.InvokeRepeating("SaveFactionData", kFactionSnapshotSeconds, kFactionSnapshotSeconds);
 }
@@ -79,7 +80,8 @@ void SimStartup::LateStartStuff() {
     s.UpdateExperienceDisplay();
     s.UpdateStatsPanel();
     // TODO(map): UpdateMainMapIcons.
-    // TODO(kill missions): InitializeMissions and the achievement restore.
+    s.InitializeMissions();
+    RestartRoutine("InitializeAchievements");
     RestoreStatPoints();
     RestoreSkillPoints();
     RestoreMaterials();
@@ -89,7 +91,7 @@ void SimStartup::LateStartStuff() {
     s.RefreshHuntersInfo();
     s.ClearPuddles();
     s.UpdateSeason();
-    // TODO(night vision): ShowNightVisionButton when myTimeController reports night.
+    if (s.myTimeController && s.myTimeController->IsNight()) s.ShowNightVisionButton();
     // TODO(formations): ActivateFormation with the global key "FormationIndex".
     // TODO(pack menu): hand the player's and mates' relationship-model members to the GUI manager.
     RestoreMateHealth();

@@ -30,15 +30,15 @@ void SimSurvival::CountAnimalKilled() {
     // A saved count is outside input: below 0 it counts from 0, and at the limit it stays there.
     const int count = pl::SaturatingAdd(std::max(0, s.store().GetInt(key)), 1);
     s.store().SetInt(key, count);
-    // TODO(kill missions): CheckAnimalKilledAchievement(count).
+    s.CheckAnimalKilledAchievement(count);
 }
 
 void SimSurvival::EatTreat() {
     EatFood(1, FoodExperience(sim(), 100));
 }
 
-void SimSurvival::EatSnackAnimal(const std::string& /*enemyName*/) {
-    // TODO(kill missions): AddToMissionKillCount for every mission whose animalName is enemyName.
+void SimSurvival::EatSnackAnimal(const std::string& enemyName) {
+    sim().CountMissionKill(enemyName);
     EatFood(1, FoodExperience(sim(), 100));
     CountAnimalKilled();
 }

@@ -15,6 +15,7 @@
 #include "platform/core/game_object.h"
 #include "platform/core/math.h"
 #include "platform/core/ref.h"
+#include "platform/core/routine.h"
 #include "platform/core/transform.h"
 #include "platform/media/audio_source.h"
 #include "platform/media/camera.h"
@@ -412,6 +413,37 @@ public:
     // The dodge the stick flicks toward this frame: 0 left, 1 right, 2 back (turns first), -1 none.
     int DodgeFlickDirection() const;
 
+    // ===== abilities (player_controller_abilities.cpp) =====
+    // The nine ability buttons of the HUD, three per skill tree. Each acts only off its cooldown,
+    // while the animal may act and has energy.
+    void Ability1_1();  // defences of the animals near by lowered
+    void Ability1_2();  // spiky fur
+    void Ability1_3();  // sharp fangs
+    void Ability2_1();  // stealth on or off
+    void Ability2_2();  // the animals near by stunned
+    void Ability2_3();  // auto-dodge
+    void Ability3_1();  // a heal over 20 s
+    void Ability3_2();  // damage heals instead
+    void Ability3_3();  // the pack healed in full
+    void ToggleStealthMode();
+    void CanStealthAgain();
+    // Roaring, jumping, being hurt and the like leave stealth when it is on.
+    void EndStealth();
+    void Enrage();
+    void EndRage();
+    void BeginTracking();
+    void DoneTracking();
+    // The species' running speed at its age times `percentage`.
+    void IncreaseRunSpeed(float percentage);
+    // The species' running speed at its age, 5 % more from skill tree 2 level 1.
+    void SetNormalSpeed();
+    void EndSpikeyFur() { spikeyFurActive = false; }
+    void EndSharpFangs() { sharpFangsActive = false; }
+    void EndAutoDodge() { autoDodgeEnabled = false; }
+    void DeactivateAbility3_2();
+    bool IsSpikeyFurActive() const { return spikeyFurActive; }
+    bool CheckAutoDodge() const { return autoDodgeEnabled; }
+
     // ===== death (player_controller_death.cpp) =====
     // Once: every pending call cancelled, the death animation.
     void PlayerKilled();
@@ -583,6 +615,14 @@ private:
     bool HasBossPower(int n) const;
     // The prey's body and collider as carrying needs them: kinematic and off, or dynamic and on.
     static void SetCarried(pl::GameObject& prey, bool carried);
+
+    // --- ability helpers ---
+    // The button's cooldown is over, the animal may act and has energy (else the out-of-energy
+    // sound); then the cooldown starts.
+    bool UseAbility(SkillButton* cooldown, float seconds);
+    pl::Routine HealOverTime();
+    // The body's shader and colour alpha for stealth on or off.
+    void SetStealthLook(bool stealthed);
 
     // --- combat helpers ---
     // Fallback bite of Attack: no rabid bonus.

@@ -29,6 +29,7 @@ constexpr float kRabidResetSeconds = 3;
 constexpr int kKillSprintLevel = 2;
 constexpr float kKillSprintFactor = 1.2f;
 constexpr float kKillSprintSeconds = 15;
+constexpr int kTrackingSprintLevel = 7;  // tracking ran faster from this tree-2 level
 constexpr int kTree3HealLevel = 8;
 constexpr int kTree3BoostLevel = 9;
 constexpr double kHealShare = 0.05;
@@ -148,7 +149,7 @@ PlayerController::Bite PlayerController::RollBite(bool withTrackingAndPoison) {
     const BiteOutcome out = BiteDamage(s, world().random().value());
     if (out.endsTracking) {
         isTracking = false;
-        // TODO(skills and abilities): SetNormalSpeed at skill tree 2 level 7 or more.
+        if (ability2Level >= kTrackingSprintLevel) SetNormalSpeed();
     }
     return {out.damage, out.isCrit, withTrackingAndPoison && out.poisons};
 }
@@ -189,9 +190,8 @@ void PlayerController::BiteEnemy(EnemyAggressiveScript* enemy) {
         curTarget = &enemy->transform();
         ToggleEnemy();
         if (ability1Level >= kKillSprintLevel) {
-            // TODO(skills and abilities): IncreaseRunSpeed(1.2), and SetNormalSpeed 15 s later.
-            (void)kKillSprintFactor;
-            (void)kKillSprintSeconds;
+            IncreaseRunSpeed(kKillSprintFactor);
+            Invoke("SetNormalSpeed", kKillSprintSeconds);
         }
     }
     // Small prey dies of the first bite and is taken at once.
@@ -267,7 +267,7 @@ void PlayerController::HurtPlayer(int dmgAmount, bool /*isDodgeable*/) {
         shake->Shake();
     // Every hit abandons a meal (or an offered one), eating or not.
     CancelEating();
-    // TODO(skills and abilities): stealth ends.
+    EndStealth();
 }
 
 void PlayerController::HitForHealthPercentage(float p) {

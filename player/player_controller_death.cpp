@@ -45,7 +45,8 @@ void PlayerController::ResetState() {
     if (curAnimalIndex != kUngroundedSpecies) isGrounded = true;
     ReleasePrey();
     UnlockFromEnemy(nullptr, true);
-    // TODO(skills and abilities): stealth and rage end, the non-rage modifiers restored.
+    EndStealth();
+    EndRage();
     CalculateRunSpeed();
     if (bodyCollider) bodyCollider->SetEnabled(true);
     if (mouthCollider) mouthCollider->SetEnabled(false);

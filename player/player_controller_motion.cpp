@@ -254,7 +254,7 @@ void PlayerController::Jump() {
     Invoke("CheckIfGrounded", kCheckGroundedDelay);
     Invoke("CanJumpAgain", kCanJumpAgainDelay);
     if (jumpCooldownSprite) jumpCooldownSprite->Fire(kJumpCooldown);
-    // TODO(skills and abilities): stealth ends.
+    EndStealth();
     DropPreyToMove();
     if (isInWater) PlayerSurfaceSplash();
 }

@@ -1,6 +1,7 @@
 #include "player/sim_battle.h"
 
 #include <limits>
+#include <utility>
 
 #include "core/save/save_stems.h"
 #include "core/sim_manager.h"
@@ -29,6 +30,10 @@ constexpr float kReactDistance = 15;
 constexpr float kPackLeavesHealth = 0.5f;
 constexpr int kSafeRewardExperience = 500;
 constexpr int kSneakAttackExperience = 100;
+// Achievements 20..24 at the 1st, 25th, 50th, 100th and 250th perfect pounce (the count before it).
+constexpr std::pair<int, int> kPounceAchievements[] = {{0, 20}, {24, 21}, {49, 22}, {99, 23}, {249, 24}};
+constexpr int kSneakAttackAchievement = 19;
+constexpr int kInstaKillAchievement = 25;
 }  // namespace
 
 // --- battle panel and dodge window ---
@@ -202,19 +207,20 @@ void SimBattle::PerfectPounce() {
     SimManager& s = sim();
     const int before = s.statsPounceCount;
     s.statsPounceCount = before + 1;
-    // TODO(kill missions): achievements 20..24 at the 1st, 25th, 50th, 100th and 250th perfect pounce.
+    for (const auto& [countBefore, achievement] : kPounceAchievements)
+        if (before == countBefore) s.CheckAchievement(achievement);
     s.store().SetInt(s.SpeciesKey(stems::kPounceCount), s.statsPounceCount);
     s.MakeAnnouncement("Perfect Pounce!");
 }
 
 void SimBattle::InstaKill() {
     sim().MakeAnnouncement("InstaKill!");
-    // TODO(kill missions): the achievement check 25.
+    sim().CheckAchievement(kInstaKillAchievement);
 }
 
 void SimBattle::SneakAttack() {
     sim().GainExperience(kSneakAttackExperience, " Sneak Attack!");
-    // TODO(kill missions): the achievement check 19.
+    sim().CheckAchievement(kSneakAttackAchievement);
 }
 
 // --- time ---

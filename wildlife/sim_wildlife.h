@@ -74,6 +74,8 @@ public:
     // A roar, growl or bark: the land animals within 20 m react (once start-up is done).
     void MakeAllEnemiesReact();
     pl::Routine ReactByDistance();
+    // The combat components of the live animals strictly within `radius` of `center`, fish excepted.
+    std::vector<EnemyAggressiveScript*> GetEnemiesNear(const pl::GameObject& center, float radius);
     // The nearest live animal tagged "Enemy" strictly within 200 m of startObject, or none.
     pl::GameObject* GetClosestEnemy(const pl::GameObject* startObject);
     // The lock-on toggle: the next animal hunting within 10 m of the player that is not curEnemy

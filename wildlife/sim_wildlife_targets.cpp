@@ -57,6 +57,15 @@ pl::Routine SimWildlife::ReactByDistance() {
     co_return;
 }
 
+std::vector<EnemyAggressiveScript*> SimWildlife::GetEnemiesNear(const pl::GameObject& center, float radius) {
+    std::vector<EnemyAggressiveScript*> out;
+    for (pl::GameObject* animal : Snapshot(allEnemiesList)) {
+        if (animal->CompareTag("Fish") || DistanceBetween(*animal, center) >= radius) continue;
+        if (auto* fight = animal->GetComponent<EnemyAggressiveScript>()) out.push_back(fight);
+    }
+    return out;
+}
+
 pl::GameObject* SimWildlife::GetClosestEnemy(const pl::GameObject* startObject) {
     if (!startObject) return nullptr;
     pl::GameObject* best = nullptr;

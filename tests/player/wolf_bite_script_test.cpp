@@ -37,10 +37,12 @@ TEST(WolfBiteScriptTest, TheAttackButtonLocksOnAndBitesTheWolfToDeath) {
     EXPECT_LT(dumps[1].get<int>(), 9) << "and hurts";
     EXPECT_EQ(dumps[2], true) << "the wolf is dead";
     EXPECT_EQ(dumps[3], false) << "its death releases the lock";
-    // The pool gave the wolf a level near the player's, and its experience with it.
+    // The pool gave the wolf a level near the player's, and its experience with it; the first kill
+    // earns the first achievement's too.
     const pl::GameObject* wolf = w.world.Find("GreyWolf0");
     ASSERT_TRUE(wolf);
-    EXPECT_EQ(dumps[4].at("000WolfExperience"), wolf->GetComponent<EnemyAggressiveScript>()->myExperience);
+    EXPECT_EQ(dumps[4].at("000WolfExperience"), wolf->GetComponent<EnemyAggressiveScript>()->myExperience +
+                                                    SimManager::instance->gameAchievements[0].experienceGain);
     EXPECT_EQ(dumps[4].at("00AnimalsKilled"), 1);
     // Each of the five bites showed its number on the wolf's panel.
     auto* panel = w.world.Find("UI/FollowPanels/Panel0")->GetComponent<HUDFollowElements>();

@@ -12,7 +12,7 @@ namespace {
 TEST(WolfEatScriptTest, HoldingTheEatButtonOverTheCarcassEatsOneBite) {
     wildtest::ScriptedWorld w;
     const std::string printed = w.Play("wolf_eat.txt");
-    const std::vector<pl::Json> dumps = wildtest::ScriptedWorld::Dumps(printed);
+    const std::vector<pl::Json> dumps = wildtest::Dumps(printed);
     ASSERT_EQ(dumps.size(), 9u) << printed;
     EXPECT_EQ(dumps[0], true) << "the wolf is dead";
     EXPECT_EQ(dumps[1], "GreyWolf0") << "walking up to the carcass offers it";

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -32,14 +33,16 @@ public:
                 << e.text;
         return out.str();
     }
-    // What the script's dumps printed, one value a line (the run's own lines begin with '[').
-    static std::vector<pl::Json> Dumps(const std::string& printed) {
-        std::vector<pl::Json> dumps;
-        std::istringstream lines(printed);
-        for (std::string line; std::getline(lines, line);)
-            if (!line.empty() && line[0] != '[') dumps.push_back(pl::Json::parse(line));
-        return dumps;
-    }
 };
+
+// The dumps a script printed, one JSON value a line; the timed lines ("[12.3s] ...") are left out.
+inline std::vector<pl::Json> Dumps(const std::string& printed) {
+    static const std::regex kTimed(R"(^\[[0-9.]+s\] )");
+    std::vector<pl::Json> dumps;
+    std::istringstream lines(printed);
+    for (std::string line; std::getline(lines, line);)
+        if (!line.empty() && !std::regex_search(line, kTimed)) dumps.push_back(pl::Json::parse(line));
+    return dumps;
+}
 
 }  // namespace wildtest

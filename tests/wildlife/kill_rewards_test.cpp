@@ -25,7 +25,8 @@ TEST(KillRewardsTest, AKillByThePlayersSidePaysExperienceATreatTheCountAndTrust)
     const int reward = wolf.myExperience;  // scaled to the level the pool gave it
     ASSERT_TRUE(wolf.Bitten(1000, false, false, false, false, false, false, false, false, false, nullptr));
     EXPECT_TRUE(wolf.dead);
-    EXPECT_EQ(s.curExperience, experience + reward);
+    // The first kill earns the first achievement too.
+    EXPECT_EQ(s.curExperience, experience + reward + s.gameAchievements[0].experienceGain);
     EXPECT_EQ(w.store().GetInt("00AnimalsKilled"), 1);
     int kinds = 0;
     for (int t = 0; t < 3; ++t) {

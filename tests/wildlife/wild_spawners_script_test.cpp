@@ -15,10 +15,7 @@ TEST(WildSpawnersScriptTest, RunningPastAMeadowSpawnerLetsAGroupOutAndParksItAga
     wildtest::ScriptedWorld w;
     const std::string printed = w.Play("wild_spawners.txt");
 
-    std::vector<pl::Json> dumps;
-    std::istringstream lines(printed);
-    for (std::string line; std::getline(lines, line);)
-        if (!line.empty()) dumps.push_back(pl::Json::parse(line));
+    const std::vector<pl::Json> dumps = wildtest::Dumps(printed);
     ASSERT_EQ(dumps.size(), 6u) << printed;
     EXPECT_EQ(dumps[0], false);  // still too far
     EXPECT_EQ(dumps[1], true);   // the sphere reached it

@@ -30,10 +30,7 @@ TEST(WolfFightScriptTest, SpikyFurKillsTheWolfItsKillPaysAndTheCarcassGoesBackTo
     wildtest::ScriptedWorld w;
     const std::string printed = w.Play("wolf_fight.txt");
 
-    std::vector<pl::Json> dumps;
-    std::istringstream lines(printed);
-    for (std::string line; std::getline(lines, line);)
-        if (!line.empty() && line[0] != '[') dumps.push_back(pl::Json::parse(line));
+    const std::vector<pl::Json> dumps = wildtest::Dumps(printed);
     ASSERT_EQ(dumps.size(), 8u) << printed;
     const pl::Json &hunting = dumps[0], &dead = dumps[1], &store = dumps[2], &panel = dumps[3],
                    &carcass = dumps[4], &player = dumps[5], &standing = dumps[6], &parked = dumps[7];
@@ -53,10 +50,12 @@ TEST(WolfFightScriptTest, SpikyFurKillsTheWolfItsKillPaysAndTheCarcassGoesBackTo
     }
     EXPECT_EQ(treats, 1);
     EXPECT_EQ(kinds, 1);
-    // The pool gave the wolf a level near the player's: its experience and bite are that level's.
+    // The pool gave the wolf a level near the player's: its experience and bite are that level's. The
+    // first kill earns the first achievement's experience too.
     const pl::Json& fight = Component(hunting, "EnemyAggressiveScript").at("fields");
     EXPECT_GE(fight.at("myLevel").get<int>(), 1);
-    EXPECT_EQ(store.at("000WolfExperience"), fight.at("myExperience"));
+    EXPECT_EQ(store.at("000WolfExperience"),
+              fight.at("myExperience").get<int>() + SimManager::instance->gameAchievements[0].experienceGain);
     EXPECT_EQ(
         w.world.Find("Player")->GetComponent<PlayerController>()->floatingTextEmitter->entries().front().text,
         "-" + std::to_string(fight.at("curAttackDamage").get<int>()));
