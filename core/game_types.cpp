@@ -27,6 +27,10 @@
 #include "ui/gui_manager.h"
 #include "ui/hud_follow_elements.h"
 #include "wildlife/alert_ui_controller.h"
+#include "wildlife/boss_attack_collider_chec.h"
+#include "wildlife/boss_battle_manager.h"
+#include "wildlife/boss_controller.h"
+#include "wildlife/boss_music_proximity_detector.h"
 #include "wildlife/constant_enemy_spawner.h"
 #include "wildlife/enemy_aggressive_script.h"
 #include "wildlife/enemy_behavior_controller.h"
@@ -36,11 +40,17 @@
 #include "wildlife/enemy_race_script.h"
 #include "wildlife/perimeter_detection_script.h"
 #include "wildlife/proximity_enemy_spawner.h"
+#include "wildlife/room_gate_script.h"
+#include "wildlife/shadow_portal.h"
+#include "wildlife/spawn_if_boss_defeated.h"
+#include "wildlife/treasure_script.h"
+#include "wildlife/tresure_chest_script.h"
 #include "world/audio_manager.h"
 #include "world/darken_at_night.h"
 #include "world/fog_controller.h"
 #include "world/index_script.h"
 #include "world/rain_conrtoller.h"
+#include "world/rotate_constantly.h"
 #include "world/set_zone_index.h"
 
 // The game's registration list: one `types.Add<T>();` line per component type, by subsystem.
@@ -78,6 +88,15 @@ void RegisterGameTypes(pl::TypeRegistry& types) {
     types.Add<EnemyRaceScript>();
     types.Add<ProximityEnemySpawner>();
     types.Add<ConstantEnemySpawner>();
+    types.Add<BossController>();
+    types.Add<BossAttackColliderChec>();
+    types.Add<BossBattleManager>();
+    types.Add<BossMusicProximityDetector>();
+    types.Add<RoomGateScript>();
+    types.Add<TresureChestScript>();
+    types.Add<TreasureScript>();
+    types.Add<ShadowPortal>();
+    types.Add<SpawnIfBossDefeated>();
     // world
     types.Add<SetZoneIndex>();
     types.Add<IndexScript>();
@@ -85,6 +104,7 @@ void RegisterGameTypes(pl::TypeRegistry& types) {
     types.Add<FogController>();
     types.Add<RainConrtoller>();
     types.Add<DarkenAtNight>();
+    types.Add<RotateConstantly>();
     // pack
     types.Add<FactionMemberComponent>();
     types.Add<MateBehaviorController>();

@@ -122,6 +122,7 @@ void SimDamage::ResetMateLives() {
 }
 
 void SimDamage::EndBossFight() {
-    // TODO(boss fights): SoftStopAudio fades bossFightAudioSources[2], the fight track, out over 1 s.
+    SimManager& s = sim();
+    if (pl::AudioSource* fight = s.BossTrack(SimBossFights::fightTrack)) s.SoftStopAudio(fight, 1);
     SetShown(bossUIPanel, false);
 }

@@ -36,6 +36,7 @@ void SimManager::Register(pl::TypeBuilder<SimManager>& t) {
     SimBattle::RegisterFacet(t);
     SimAbilities::RegisterFacet(t);
     SimWildlife::RegisterFacet(t);
+    SimBossFights::RegisterFacet(t);
     SimDens::RegisterFacet(t);
     SimBonding::RegisterFacet(t);
     SimPackLife::RegisterFacet(t);

@@ -25,6 +25,7 @@
 #include "ui/sim_game_menu.h"
 #include "ui/sim_map_state.h"
 #include "ui/sim_settings.h"
+#include "wildlife/sim_boss_fights.h"
 #include "wildlife/sim_wildlife.h"
 #include "world/sim_audio_fades.h"
 #include "world/sim_seasons.h"
@@ -46,6 +47,7 @@ class SimManager : public pl::Component,
                    public SimBattle,
                    public SimAbilities,
                    public SimWildlife,
+                   public SimBossFights,
                    public SimDens,
                    public SimBonding,
                    public SimPackLife,

@@ -1,5 +1,7 @@
 #include "pack/mate_aggressive_script.h"
 
+#include "platform/core/game_object.h"
+
 void MateAggressiveScript::Register(pl::TypeBuilder<MateAggressiveScript>& t) {
     t.Field("targetTransform", &MateAggressiveScript::targetTransform);
     t.Field("attackDistance", &MateAggressiveScript::attackDistance);

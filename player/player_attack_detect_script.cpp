@@ -4,6 +4,7 @@
 #include "platform/core/game_object.h"
 #include "platform/physics/collider.h"
 #include "player/player_controller.h"
+#include "wildlife/boss_controller.h"
 #include "wildlife/enemy_aggressive_script.h"
 
 namespace {
@@ -63,7 +64,7 @@ void PlayerAttackDetectScript::EnterBite(PlayerController& player, pl::Collider&
     } else if (other.CompareTag("TentacleMonster")) {
         // TODO(boss hazards): GetHit() of its TentacleMonsterController.
     } else if (other.CompareTag("Boss")) {
-        // TODO(boss fights): AttackBoss(boss) bites the boss.
+        if (auto* boss = go.GetComponentInParent<BossController>()) player.AttackBoss(boss);
     } else if (other.CompareTag("Puppy")) {
         if (!challenging) player.GrabBaby(&go);
     } else if (other.CompareTag("Mate")) {

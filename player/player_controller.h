@@ -38,6 +38,7 @@
 #include "player/skill_button.h"
 #include "player/ui_joystick.h"
 
+class BossController;         // an elemental boss
 class EnemyAggressiveScript;  // a wild animal's combat
 class TouchFollowCamera;      // the third-person follow camera
 class WebManager;             // the web line of web-spinning species
@@ -333,6 +334,8 @@ public:
     void BiteEnemy(EnemyAggressiveScript* enemy);
     void SwipeEnemy(EnemyAggressiveScript* enemy);
     void NovaBlastHit(EnemyAggressiveScript* enemy);
+    // The mouth trigger touched a boss: a bite without poison or the tracking bonus.
+    void AttackBoss(BossController* boss);
     // The roar sphere touched a wild animal.
     void StunEnemy(EnemyAggressiveScript* enemy);
     // The one entry of damage to the player's animal. Dodging is decided before the call, so

@@ -12,6 +12,7 @@
 #include "player/bite_damage.h"
 #include "player/player_controller.h"
 #include "player/touch_follow_camera.h"
+#include "wildlife/boss_controller.h"
 #include "wildlife/enemy_aggressive_script.h"
 
 namespace {
@@ -197,6 +198,19 @@ void PlayerController::BiteEnemy(EnemyAggressiveScript* enemy) {
     // Small prey dies of the first bite and is taken at once.
     if (enemy->oneHitWonder && enemy->dead) GrabPrey(&enemy->gameObject(), false, enemy->maxEatLevel);
     forceCrit = false;
+}
+
+void PlayerController::AttackBoss(BossController* boss) {
+    if (boss && !boss->isDead) {
+        DisableMouthCollider();
+        LockOnToEnemy(&boss->gameObject());
+        if (isRunning) StopRunning();
+        const Bite bite = RollBite(false);
+        if (boss->BossHit(float(bite.damage), bite.isCrit)) SkillTree3Heal(bite.damage, kTree3HealLevel);
+        forceCrit = false;
+    }
+    ReleasePrey();
+    ReleasePhysicsObject();
 }
 
 void PlayerController::SwipeEnemy(EnemyAggressiveScript* enemy) {

@@ -20,7 +20,6 @@ void SimWildlife::RegisterFacet(pl::TypeBuilder<SimManager>& t) {
     t.Field("critterEnemiesList", &SimWildlife::critterEnemiesList);
     t.Field("allEnemiesList", &SimWildlife::allEnemiesList);
     t.Field("toggleEnemiesList", &SimWildlife::toggleEnemiesList);
-    t.Field("iceSpikeObjects", &SimWildlife::iceSpikeObjects);
     t.Field("tempEnemyInteractName", &SimWildlife::tempEnemyInteractName);
     t.Field("enemyBloodParticleSystem", &SimWildlife::enemyBloodParticleSystem);
     RegisterPools(t);

@@ -44,7 +44,6 @@ public:
     pl::Ref<pl::GameObject> dinoPoolHolder;               // parent of the parked animals
     std::vector<pl::Ref<pl::GameObject>> toggleEnemiesList;
     int curToggleIndex = 0;
-    std::vector<pl::Ref<pl::GameObject>> iceSpikeObjects;
     std::string tempEnemyInteractName;
     pl::Ref<pl::ParticleSystem> enemyBloodParticleSystem;  // one for every hit, moved to where it lands
 

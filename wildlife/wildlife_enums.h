@@ -2,9 +2,6 @@
 // Wild-animal enums whose owning classes do not exist yet; each moves into its class (as a nested
 // enum of the same name) when that class is built. The values are the integers scenes store.
 
-// A boss's element (BossController::ElementType).
-enum class BossElementType { poison = 0, lava = 1, swamp = 2, electric = 3 };
-
 // Which pool a proximity spawner draws from (ProximityEnemySpawner::SpawnerType).
 enum class ProximitySpawnerType { animal = 0, fish = 1, critter = 2 };
 

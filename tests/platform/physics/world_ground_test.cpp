@@ -34,6 +34,7 @@ struct WorldGroundTest : physics_test::PhysicsScene {
         };
         pl::Json ground = pl::Json::array();
         for (const auto& child : (*worldRoot)["children"]) {
+            if (!child.contains("name")) continue;  // an include (the boss arenas) brings no ground
             const std::string name = child["name"];
             if (name == "Terrain" || name == "Lake" || name == "Highlands") ground.push_back(child);
             if (name == "SpawnPoint") spots.emplace_back(name, at(child));
