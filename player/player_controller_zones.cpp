@@ -7,6 +7,7 @@
 #include "platform/physics/physics_world.h"
 #include "player/player_controller.h"
 #include "player/touch_follow_camera.h"
+#include "wildlife/shadow_portal.h"
 #include "world/audio_manager.h"
 #include "world/index_script.h"
 
@@ -94,7 +95,7 @@ void PlayerController::OnTriggerExit(pl::Collider& other) {
     } else if (other.CompareTag("Lava")) {
         StopBurning();
     } else if (other.CompareTag("ShadowPortal")) {
-        // TODO(boss fights): the portal's ShadowPortal::Collected().
+        if (auto* portal = other.gameObject().GetComponent<ShadowPortal>()) portal->Collected();
     } else if (other.CompareTag("Sunray")) {
         ExitSunray();
     }

@@ -10,6 +10,7 @@
 #include "platform/physics/box_collider.h"
 #include "platform/physics/capsule_collider.h"
 #include "tests/player/detector_test_world.h"
+#include "wildlife/shadow_portal.h"
 
 namespace {
 
@@ -113,6 +114,21 @@ TEST_F(HazardsTest, WaterIsEnteredOnceAndAFallIntoItSplashes) {
     p.isSwimming = true;
     p.OnTriggerEnter(ColliderOf(lake));
     EXPECT_FALSE(p.isInWater) << "entering while swimming does nothing";
+}
+
+TEST_F(HazardsTest, SunlightFeedsWhileInsideAndAPortalIsCollectedOnTheWayOut) {
+    pl::GameObject& sun = Zone("Sunray");
+    p.OnTriggerEnter(ColliderOf(sun));
+    EXPECT_TRUE(s.gainHunger && s.gainThirst);
+    p.OnTriggerExit(ColliderOf(sun));
+    EXPECT_FALSE(s.gainHunger || s.gainThirst);
+
+    pl::GameObject& portal = Zone("ShadowPortal");
+    portal.AddComponent<ShadowPortal>();
+    p.OnTriggerEnter(ColliderOf(portal));
+    EXPECT_TRUE(portal.activeSelf()) << "entering does nothing";
+    p.OnTriggerExit(ColliderOf(portal));
+    EXPECT_FALSE(portal.activeSelf());
 }
 
 TEST_F(HazardsTest, ZonesAnswerTheBodyNotTheDetectorsAroundIt) {
