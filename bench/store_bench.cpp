@@ -1,22 +1,19 @@
 // The save store on disk: a frame of 1,000 writes including its commit, and reads of saved keys.
+// store_raw_sqlite_bench.cpp writes the same frames on SQLite alone, in the same program.
 #include <benchmark/benchmark.h>
 
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "bench/store_bench_frames.h"
 #include "platform/store/sqlite_store.h"
 #include "tests/platform/store/store_test_util.h"
 
 namespace {
 
-constexpr int kWritesPerFrame = 1000;
-
-std::vector<std::string> Keys(const std::string& stem) {
-    std::vector<std::string> keys;
-    for (int i = 0; i < kWritesPerFrame; ++i) keys.push_back(stem + std::to_string(i));
-    return keys;
-}
+using bench_frames::Keys;
+using bench_frames::kWritesPerFrame;
 
 std::unique_ptr<pl::SqliteStore> OpenIn(const pl_test::TempDir& dir, benchmark::State& state) {
     std::string error;
@@ -41,25 +38,18 @@ void WriteFrame(pl::KeyValueStore& store, const std::vector<std::string>& keys, 
     }
 }
 
-// A frame of 1,000 writes and its commit: the same keys rewritten each frame (a running game), or
-// keys new to the file each frame (the file keeps growing).
+// A frame of 1,000 writes and its commit.
 void BM_FrameOf1000WritesWithCommit(benchmark::State& state, bool new_keys) {
     pl_test::TempDir dir;
     auto store = OpenIn(dir, state);
     if (!store) return;
-    std::vector<std::string> keys = Keys("wolf.stat.");
-    int frame = 0;
-    for (auto _ : state) {
-        ++frame;
-        if (new_keys) {
-            state.PauseTiming();
-            keys = Keys("frame." + std::to_string(frame) + ".");
-            state.ResumeTiming();
-        }
-        WriteFrame(*store, keys, frame);
-        if (!store->Commit()) state.SkipWithError(store->CommitError().c_str());
-    }
-    state.SetItemsProcessed(state.iterations() * kWritesPerFrame);
+    bench_frames::RunFrames(state, new_keys,
+                            [&](const std::vector<std::string>& keys, int frame, std::string& error) {
+                                WriteFrame(*store, keys, frame);
+                                if (store->Commit()) return true;
+                                error = store->CommitError();
+                                return false;
+                            });
 }
 BENCHMARK_CAPTURE(BM_FrameOf1000WritesWithCommit, overwrites, false)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_FrameOf1000WritesWithCommit, new_keys, true)->Unit(benchmark::kMillisecond);

@@ -6,8 +6,10 @@
 // from the pools (caps raised), to show what each animal out costs.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "core/game_types.h"
 #include "core/sim_manager.h"
@@ -138,6 +140,52 @@ BENCHMARK(BM_DefaultWorldFramePooledAnimals)
     ->Arg(60)
     ->Arg(120)
     ->Unit(benchmark::kMicrosecond);
+
+// The crowd: copies of the player's animal, body and controller (without its spawn trigger), walking
+// with it on the one stick, in a ring round it. Reports the frame cost, the cost each animal adds over the
+// world without the crowd (measured first, in the same world), and how many times faster than real time the
+// headless frame runs.
+void BM_DefaultWorldFrameCrowd(benchmark::State& state) {
+    DefaultWorld w(false);
+    const int animals = int(state.range(0));
+    const pl::Vector3 at = w.player->transform().position();
+    std::vector<pl::GameObject*> crowd;
+    for (int i = 0; i < animals; ++i) {
+        const float a = float(i) * 2.399963f;  // the golden angle spreads them evenly
+        const float r = 6 + 0.5f * float(i);
+        pl::GameObject& copy = w.world.Instantiate(w.player->gameObject(),
+                                                   at + pl::Vector3{r * std::sin(a), 0.5f, r * std::cos(a)},
+                                                   w.player->transform().rotation());
+        // Only the player wakes the spawners: a copy's 60 m spawn trigger would hold the whole crowd.
+        if (pl::Transform* enabler = copy.transform().Find("SpawnEnabler"))
+            enabler->gameObject().SetActive(false);
+        copy.SetActive(false);
+        crowd.push_back(&copy);
+    }
+    auto timeFrames = [&](int frames) {
+        const auto start = std::chrono::steady_clock::now();
+        for (int i = 0; i < frames; ++i) w.Frame();
+        return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count() /
+               frames;
+    };
+    timeFrames(30);
+    const double alone = timeFrames(240);
+    for (pl::GameObject* copy : crowd) copy->SetActive(true);
+    for (int i = 0; i < 5; ++i) w.Frame();  // started, lying
+    for (pl::GameObject* copy : crowd) copy->GetComponent<PlayerController>()->PlayIdle();
+    for (int i = 0; i < 60; ++i) w.Frame();
+    for (auto _ : state) w.Frame();
+    const double frame = timeFrames(240);
+    int walking = 0;
+    for (pl::GameObject* copy : crowd)
+        walking += copy->GetComponent<pl::Rigidbody>()->velocity().magnitude() > 0.5f ? 1 : 0;
+    state.counters["animals"] = animals;
+    state.counters["walking"] = walking;
+    state.counters["alone_us"] = alone;
+    state.counters["us_per_animal"] = animals ? (frame - alone) / animals : 0;
+    state.counters["realtime_x"] = 1e6 * double(kFrame) / frame;
+}
+BENCHMARK(BM_DefaultWorldFrameCrowd)->Arg(10)->Arg(20)->Arg(40)->Arg(80)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -28,6 +28,9 @@ constexpr float kStepDownLength = 2.5f;
 constexpr float kTarSinkPerFrame = 0.003f;
 constexpr float kTarDeathRadii = 3;
 constexpr float kLayDownDelay = 10;
+// The parameters written every frame, by id.
+const pl::AnimatorParameterId kMoveSpeed("moveSpeed"), kRotateSpeed("rotateSpeed"), kIsMoving("isMoving"),
+    kOverallSpeed("overallSpeed"), kCanMove("canMove"), kIsRunning("isRunning");
 constexpr float kLyingCameraHeight = 0.4f;
 constexpr float kGrounderSeconds = 2;
 constexpr float kAirborneFall = -9;  // force while airborne
@@ -216,11 +219,11 @@ void PlayerController::GroundRay() {
 void PlayerController::DriveAnimator() {
     if (!myAnimator) return;
     const bool moving = forceAmount != 0 || rotateAmount != 0;
-    myAnimator->SetFloat("moveSpeed", forceAmount);
-    myAnimator->SetFloat("rotateSpeed", rotateAmount);
-    myAnimator->SetBool("isMoving", moving);
+    myAnimator->SetFloat(kMoveSpeed, forceAmount);
+    myAnimator->SetFloat(kRotateSpeed, rotateAmount);
+    myAnimator->SetBool(kIsMoving, moving);
     const float speed = isRunning ? Clamp(std::fabs(tempForce), 1.0f, 2.2f) : std::fabs(tempForce) * 0.5f;
-    myAnimator->SetFloat("overallSpeed", speed, kOverallSpeedDamp, kOverallSpeedElapsed);
+    myAnimator->SetFloat(kOverallSpeed, speed, kOverallSpeedDamp, kOverallSpeedElapsed);
     // Running ends the moment the stick is let go.
     if (isRunning && !moving) StopRunning();
 }
@@ -267,8 +270,8 @@ void PlayerController::SetRunningSplash(bool on) {
 
 void PlayerController::UpdateAnimatorVariables() {
     if (!myAnimator) return;
-    myAnimator->SetBool("canMove", canMove);
-    myAnimator->SetBool("isRunning", isRunning);
+    myAnimator->SetBool(kCanMove, canMove);
+    myAnimator->SetBool(kIsRunning, isRunning);
 }
 
 void PlayerController::PlayRoarAnimation() {

@@ -5,7 +5,8 @@ set_source_files_properties(${PROJECT_SOURCE_DIR}/platform/physics/physics_world
   COMPILE_DEFINITIONS PACKLIFE_PHYSICS_ASSETS_DIR="${PROJECT_SOURCE_DIR}/assets")
 
 if(benchmark_FOUND)
-  add_executable(physics_bench ${PROJECT_SOURCE_DIR}/bench/physics_bench.cpp)
+  add_executable(physics_bench ${PROJECT_SOURCE_DIR}/bench/physics_bench.cpp
+    ${PROJECT_SOURCE_DIR}/bench/physics_raw_bullet_bench.cpp)
   target_link_libraries(physics_bench PRIVATE packlife_platform benchmark::benchmark)
 endif()
 # The terrain's fields and its heightmap file.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "platform/anim/animator_system.h"
 #include "platform/core/input_quote.h"
@@ -48,7 +49,13 @@ void Animator::Rebind() {
         v.f = p.defaultFloat;
         v.i = p.defaultInt;
         v.b = p.type == AnimatorParameterType::Bool && p.defaultBool;
-        params_[p.name] = v;
+        v.name = p.name;
+        v.id = AnimatorParameterId::Of(p.name);
+        // A name declared twice keeps its last declaration.
+        if (Param* held = Slot(v.name, v.id))
+            *held = std::move(v);
+        else
+            params_.push_back(std::move(v));
     }
     if (const auto* entry = ctl->entryState()) cur_.data = *entry;
 }
@@ -71,47 +78,70 @@ void Animator::OnDisable() {
 
 // --- parameters ---
 
-const Animator::Param* Animator::Find(const std::string& name) const {
-    auto it = Ready().params_.find(name);
-    return it == params_.end() ? nullptr : &it->second;
+AnimatorParameterId::AnimatorParameterId(std::string parameterName)
+    : name(std::move(parameterName)), id(Of(name)) {}
+
+std::uint32_t AnimatorParameterId::Of(const std::string& name) {
+    // FNV-1a: the id only narrows the walk; the name still decides.
+    std::uint32_t h = 2166136261u;
+    for (const char c : name) h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
+    return h;
 }
 
-Animator::Param* Animator::Writable(const std::string& name, AnimatorParameterType type) {
+const Animator::Param* Animator::Slot(const std::string& name, std::uint32_t id) const {
+    for (const Param& p : params_)
+        if (p.id == id && p.name == name) return &p;
+    return nullptr;
+}
+
+Animator::Param* Animator::Slot(const std::string& name, std::uint32_t id) {
+    return const_cast<Param*>(std::as_const(*this).Slot(name, id));
+}
+
+const Animator::Param* Animator::Find(const std::string& name, std::uint32_t id) const {
+    return Ready().Slot(name, id);
+}
+
+Animator::Param* Animator::Writable(const std::string& name, std::uint32_t id, AnimatorParameterType type) {
     EnsureInit();
-    auto [it, added] = params_.try_emplace(name);
-    if (added) {
-        it->second.type = type;
-    } else if (it->second.type != type) {
+    Param* p = Slot(name, id);
+    if (!p) {
+        p = &params_.emplace_back();
+        p->name = name;
+        p->id = id;
+        p->type = type;
+    } else if (p->type != type) {
         world().log().Warning("Animator on " + QuoteInput(gameObject().path()) + ": parameter " +
-                              QuoteInput(name) + " is a " + std::string(EnumText(it->second.type)) +
-                              ", not a " + std::string(EnumText(type)));
+                              QuoteInput(name) + " is a " + std::string(EnumText(p->type)) + ", not a " +
+                              std::string(EnumText(type)));
         return nullptr;
     }
-    return &it->second;
+    return p;
 }
 
-void Animator::SetBool(const std::string& name, bool value) {
-    if (Param* p = Writable(name, AnimatorParameterType::Bool)) p->b = value;
-}
-bool Animator::GetBool(const std::string& name) const {
-    const Param* p = Find(name);
-    return p && p->type == AnimatorParameterType::Bool && p->b;
-}
-void Animator::SetInteger(const std::string& name, int value) {
-    if (Param* p = Writable(name, AnimatorParameterType::Int)) p->i = value;
-}
-int Animator::GetInteger(const std::string& name) const {
-    const Param* p = Find(name);
-    return p && p->type == AnimatorParameterType::Int ? p->i : 0;
-}
-void Animator::SetFloat(const std::string& name, float value) {
-    if (Param* p = Writable(name, AnimatorParameterType::Float)) {
-        p->f = value;
-        p->velocity = 0;
+// One writer for every plain setter: the value of the parameter's own type is the one kept.
+void Animator::Set(const std::string& name, std::uint32_t id, AnimatorParameterType type, float f, int i,
+                   bool b) {
+    Param* p = Writable(name, id, type);
+    if (!p) return;
+    switch (type) {
+        case AnimatorParameterType::Float:
+            p->f = f;
+            p->velocity = 0;
+            break;
+        case AnimatorParameterType::Int:
+            p->i = i;
+            break;
+        case AnimatorParameterType::Bool:
+        case AnimatorParameterType::Trigger:
+            p->b = b;
+            break;
     }
 }
-void Animator::SetFloat(const std::string& name, float value, float dampTime, float deltaTime) {
-    Param* p = Writable(name, AnimatorParameterType::Float);
+
+void Animator::SetDamped(const std::string& name, std::uint32_t id, float value, float dampTime,
+                         float deltaTime) {
+    Param* p = Writable(name, id, AnimatorParameterType::Float);
     if (!p) return;
     if (dampTime <= 0) {
         p->f = value;
@@ -121,24 +151,68 @@ void Animator::SetFloat(const std::string& name, float value, float dampTime, fl
     if (deltaTime <= 0) return;
     p->f = Mathf::SmoothDamp(p->f, value, p->velocity, dampTime, deltaTime);
 }
+
+void Animator::SetBool(const std::string& name, bool value) {
+    Set(name, AnimatorParameterId::Of(name), AnimatorParameterType::Bool, 0, 0, value);
+}
+void Animator::SetBool(const AnimatorParameterId& p, bool value) {
+    Set(p.name, p.id, AnimatorParameterType::Bool, 0, 0, value);
+}
+bool Animator::GetBool(const std::string& name) const {
+    const Param* p = Find(name, AnimatorParameterId::Of(name));
+    return p && p->type == AnimatorParameterType::Bool && p->b;
+}
+bool Animator::GetBool(const AnimatorParameterId& id) const {
+    const Param* p = Find(id.name, id.id);
+    return p && p->type == AnimatorParameterType::Bool && p->b;
+}
+void Animator::SetInteger(const std::string& name, int value) {
+    Set(name, AnimatorParameterId::Of(name), AnimatorParameterType::Int, 0, value, false);
+}
+void Animator::SetInteger(const AnimatorParameterId& p, int value) {
+    Set(p.name, p.id, AnimatorParameterType::Int, 0, value, false);
+}
+int Animator::GetInteger(const std::string& name) const {
+    const Param* p = Find(name, AnimatorParameterId::Of(name));
+    return p && p->type == AnimatorParameterType::Int ? p->i : 0;
+}
+void Animator::SetFloat(const std::string& name, float value) {
+    Set(name, AnimatorParameterId::Of(name), AnimatorParameterType::Float, value, 0, false);
+}
+void Animator::SetFloat(const AnimatorParameterId& p, float value) {
+    Set(p.name, p.id, AnimatorParameterType::Float, value, 0, false);
+}
+void Animator::SetFloat(const std::string& name, float value, float dampTime, float deltaTime) {
+    SetDamped(name, AnimatorParameterId::Of(name), value, dampTime, deltaTime);
+}
+void Animator::SetFloat(const AnimatorParameterId& p, float value, float dampTime, float deltaTime) {
+    SetDamped(p.name, p.id, value, dampTime, deltaTime);
+}
 float Animator::GetFloat(const std::string& name) const {
-    const Param* p = Find(name);
+    const Param* p = Find(name, AnimatorParameterId::Of(name));
+    return p && p->type == AnimatorParameterType::Float ? p->f : 0.0f;
+}
+float Animator::GetFloat(const AnimatorParameterId& id) const {
+    const Param* p = Find(id.name, id.id);
     return p && p->type == AnimatorParameterType::Float ? p->f : 0.0f;
 }
 void Animator::SetTrigger(const std::string& name) {
-    if (Param* p = Writable(name, AnimatorParameterType::Trigger)) p->b = true;
+    Set(name, AnimatorParameterId::Of(name), AnimatorParameterType::Trigger, 0, 0, true);
+}
+void Animator::SetTrigger(const AnimatorParameterId& p) {
+    Set(p.name, p.id, AnimatorParameterType::Trigger, 0, 0, true);
 }
 void Animator::ResetTrigger(const std::string& name) {
     EnsureInit();
-    auto it = params_.find(name);
-    if (it != params_.end() && it->second.type == AnimatorParameterType::Trigger) it->second.b = false;
+    Param* p = Slot(name, AnimatorParameterId::Of(name));
+    if (p && p->type == AnimatorParameterType::Trigger) p->b = false;
 }
 bool Animator::IsTriggerSet(const std::string& name) const {
-    const Param* p = Find(name);
+    const Param* p = Find(name, AnimatorParameterId::Of(name));
     return p && p->type == AnimatorParameterType::Trigger && p->b;
 }
 bool Animator::HasParameter(const std::string& name) const {
-    return Find(name) != nullptr;
+    return Find(name, AnimatorParameterId::Of(name)) != nullptr;
 }
 
 // --- states ---
@@ -228,9 +302,9 @@ void Animator::Advance(Playing& p, float dt, std::vector<Fired>& fired) const {
 }
 
 bool Animator::Holds(const AnimatorCondition& c) const {
-    auto it = params_.find(c.parameter);
-    if (it == params_.end()) return false;
-    const Param& p = it->second;
+    const Param* found = Slot(c.parameter, AnimatorParameterId::Of(c.parameter));
+    if (!found) return false;
+    const Param& p = *found;
     const float v = p.type == AnimatorParameterType::Int ? static_cast<float>(p.i) : p.f;
     switch (c.mode) {
         case AnimatorConditionMode::If:
@@ -275,8 +349,8 @@ void Animator::EvaluateTransitions() {
     const AnimatorTransition tr = *chosen;
     // The transition takes its triggers.
     for (const auto& c : tr.conditions) {
-        auto it = params_.find(c.parameter);
-        if (it != params_.end() && it->second.type == AnimatorParameterType::Trigger) it->second.b = false;
+        Param* p = Slot(c.parameter, AnimatorParameterId::Of(c.parameter));
+        if (p && p->type == AnimatorParameterType::Trigger) p->b = false;
     }
     if (tr.duration <= 0) {
         Enter(tr.to, 0);

@@ -7,8 +7,8 @@
 // The AnimatorSystem steps every enabled animator once per frame after the updates (scaled time,
 // or real time with `unscaledTime`). Calls take effect at once: Play changes the current state
 // immediately, a trigger waits until a transition takes it or it is reset.
+#include <cstdint>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/anim/animator_controller.h"
@@ -17,6 +17,17 @@
 #include "platform/core/ref.h"
 
 namespace pl {
+
+// A parameter's name with its id, worked out once, so that the writes every animal makes each step
+// look nothing up by text:
+//   static const pl::AnimatorParameterId kMoveSpeed("moveSpeed");
+//   animator->SetFloat(kMoveSpeed, speed);
+struct AnimatorParameterId {
+    explicit AnimatorParameterId(std::string parameterName);
+    static std::uint32_t Of(const std::string& name);
+    std::string name;
+    std::uint32_t id = 0;
+};
 
 class Animator : public Component, public NamedCallSource {
 public:
@@ -46,6 +57,14 @@ public:
     void ResetTrigger(const std::string& name);
     bool IsTriggerSet(const std::string& name) const;
     bool HasParameter(const std::string& name) const;
+    // The same by id, for the per-step writes.
+    void SetBool(const AnimatorParameterId& p, bool value);
+    void SetInteger(const AnimatorParameterId& p, int value);
+    void SetFloat(const AnimatorParameterId& p, float value);
+    void SetFloat(const AnimatorParameterId& p, float value, float dampTime, float deltaTime);
+    void SetTrigger(const AnimatorParameterId& p);
+    bool GetBool(const AnimatorParameterId& p) const;
+    float GetFloat(const AnimatorParameterId& p) const;
 
     // States. Play of the state already playing keeps its time; Play with a normalised time
     // (0 = start) always jumps. CrossFade blends over `duration` seconds: the current state stays
@@ -81,7 +100,7 @@ public:
         t.Field("speed", &Animator::speed);
         t.Field("unscaledTime", &Animator::unscaledTime);
         t.Field("keepStateOnDisable", &Animator::keepStateOnDisable);
-        t.Method("SetTrigger", &Animator::SetTrigger);
+        t.Method("SetTrigger", static_cast<void (Animator::*)(const std::string&)>(&Animator::SetTrigger));
         t.Method("ResetTrigger", &Animator::ResetTrigger);
         t.Method("Play", static_cast<void (Animator::*)(const std::string&)>(&Animator::Play));
         t.Method("Rebind", &Animator::Rebind);
@@ -89,6 +108,8 @@ public:
 
 private:
     struct Param {
+        std::string name;
+        std::uint32_t id = 0;
         AnimatorParameterType type = AnimatorParameterType::Float;
         float f = 0;
         int i = 0;
@@ -113,8 +134,12 @@ private:
         const_cast<Animator*>(this)->EnsureInit();
         return *this;
     }
-    Param* Writable(const std::string& name, AnimatorParameterType type);
-    const Param* Find(const std::string& name) const;
+    Param* Writable(const std::string& name, std::uint32_t id, AnimatorParameterType type);
+    const Param* Find(const std::string& name, std::uint32_t id) const;
+    const Param* Slot(const std::string& name, std::uint32_t id) const;
+    Param* Slot(const std::string& name, std::uint32_t id);
+    void Set(const std::string& name, std::uint32_t id, AnimatorParameterType type, float f, int i, bool b);
+    void SetDamped(const std::string& name, std::uint32_t id, float value, float dampTime, float deltaTime);
     bool Lookup(const std::string& state, AnimatorStateData& out) const;
     void Enter(const std::string& state, float normalizedTime);
     void Advance(Playing& p, float dt, std::vector<Fired>& fired) const;
@@ -122,7 +147,8 @@ private:
     bool Holds(const AnimatorCondition& c) const;
     void RaiseFromClip(const Fired& e);
 
-    std::unordered_map<std::string, Param> params_;
+    // Few per animator: a walk over their ids beats hashing the name.
+    std::vector<Param> params_;
     Playing cur_;
     Playing next_;
     bool fading_ = false;

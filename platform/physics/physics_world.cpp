@@ -4,10 +4,12 @@
 
 #include "platform/core/game_object.h"
 #include "platform/core/world.h"
+#include "platform/physics/capsule_terrain_contact.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/constant_force.h"
 #include "platform/physics/physics_state.h"
 #include "platform/physics/rigidbody.h"
+#include "platform/physics/trigger_overlaps.h"
 
 #ifndef PACKLIFE_PHYSICS_ASSETS_DIR
 #define PACKLIFE_PHYSICS_ASSETS_DIR "assets"
@@ -34,8 +36,11 @@ using namespace physics_detail;
 
 PhysicsWorld::PhysicsWorld(World& world) : assetRoot(PACKLIFE_PHYSICS_ASSETS_DIR), world_(world) {
     config_ = std::make_unique<btDefaultCollisionConfiguration>();
-    dispatcher_ = std::make_unique<btCollisionDispatcher>(config_.get());
-    broadphase_ = std::make_unique<btDbvtBroadphase>();
+    dispatcher_ = std::make_unique<TriggerAwareDispatcher>(config_.get());
+    auto broadphase = std::make_unique<btDbvtBroadphase>();
+    // Moved things find their new pairs once in the step's pair pass, not one search per move.
+    broadphase->m_deferedcollide = true;
+    broadphase_ = std::move(broadphase);
     solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
     dynamics_ = std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
                                                           config_.get());
@@ -45,6 +50,17 @@ PhysicsWorld::PhysicsWorld(World& world) : assetRoot(PACKLIFE_PHYSICS_ASSETS_DIR
     pairFilter_ = std::make_unique<PairFilter>();
     pairFilter_->world = this;
     dynamics_->getPairCache()->setOverlapFilterCallback(pairFilter_.get());
+    capsuleTerrain_ = std::make_unique<CapsuleTerrainContact>();
+    capsuleTerrain_->Use(*dispatcher_, ownTerrainContact_);
+}
+
+void PhysicsWorld::UseOwnTerrainContact(bool on) {
+    if (on == ownTerrainContact_) return;
+    ownTerrainContact_ = on;
+    capsuleTerrain_->Use(*dispatcher_, on);
+    // Pairs keep the contact they were made with: make them all anew.
+    readdAll_ = true;
+    structureDirty_ = true;
 }
 
 PhysicsWorld::~PhysicsWorld() {
@@ -150,12 +166,7 @@ void PhysicsWorld::Forget(Collider& c) {
     colliders_.erase(it);
     c.state_ = nullptr;
     RemoveColliderObject(*owned);
-    const std::uint64_t id = owned->id;
-    touching_.erase(std::remove_if(touching_.begin(), touching_.end(),
-                                   [&](const PairRecord& p) {
-                                       return (p.key >> 32) == id || (p.key & 0xFFFFFFFFu) == id;
-                                   }),
-                    touching_.end());
+    DropPairsOf(owned->id);
     structureDirty_ = true;
 }
 
@@ -178,10 +189,19 @@ void PhysicsWorld::RemoveBody(Rigidbody& rb) {
         rb.velocity_ = FromBt(b->body->getLinearVelocity());
         rb.angularVelocity_ = FromBt(b->body->getAngularVelocity());
     }
-    Forget(rb);
+    DropBody(rb);
 }
 
 void PhysicsWorld::Forget(Rigidbody& rb) {
+    // Pairs still touching keep the body they moved with for their exit; not once it is freed.
+    for (PairRecord& p : touching_) {
+        if (p.bodyA == &rb) p.bodyA = nullptr;
+        if (p.bodyB == &rb) p.bodyB = nullptr;
+    }
+    DropBody(rb);
+}
+
+void PhysicsWorld::DropBody(Rigidbody& rb) {
     if (!rb.state_) return;
     BodyState* b = rb.state_;
     // Its colliders become static (or join a body further up) at the next sync.

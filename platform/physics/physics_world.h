@@ -39,6 +39,7 @@ class ConstantForce;
 class Joint;
 class Transform;
 namespace physics_detail {
+class CapsuleTerrainContact;
 struct ColliderState;
 struct BodyState;
 struct PairFilter;
@@ -57,6 +58,11 @@ public:
     float contactOffset = 0.01f;
     // Relative paths of assets (terrain heightmaps) are read under this folder only.
     std::string assetRoot;
+
+    // Capsules on the terrain touch through the engine's own contact (on, the default) or Bullet's
+    // generic one (off, for comparing the two). Pairs already touching are made anew.
+    void UseOwnTerrainContact(bool on);
+    bool ownTerrainContact() const { return ownTerrainContact_; }
 
     // The layer collision matrix: pairs of layers that neither collide nor trigger.
     void IgnoreLayerCollision(int layerA, int layerB, bool ignore = true);
@@ -130,7 +136,8 @@ public:
     void RemoveJoint(Joint& j);
     // Joints holding bodies together in the last step (for tests and dumps).
     int jointCount() const { return static_cast<int>(joints_.size()); }
-    // Quietly forgets a component that is being freed without being disabled (world teardown).
+    // Quietly forgets a component that is being freed without being disabled (world teardown); a
+    // body is also cleared from the pairs that still name it.
     void Forget(Collider& c);
     void Forget(Rigidbody& rb);
 
@@ -139,20 +146,31 @@ public:
 
 private:
     enum class Phase { Enter, Stay, Exit };
-    // Two colliders touching; `a` is the one added to the world first.
+    // Two colliders touching; `a` is the one added to the world first. Plain pointers: a collider
+    // leaves this list before it is freed (Forget), a freed body is cleared from it, and nothing is
+    // freed while contacts are delivered (destroys wait for the end of the frame).
     struct PairRecord {
         std::uint64_t key = 0;
-        Ref<Collider> a, b;
-        Ref<Rigidbody> bodyA, bodyB;
+        Collider* a = nullptr;
+        Collider* b = nullptr;
+        Rigidbody* bodyA = nullptr;  // the bodies they moved with, caught when the pair was seen
+        Rigidbody* bodyB = nullptr;
         bool trigger = false;
     };
-    // One contact to deliver: `forA` is what A's components receive (B's side), `forB` the reverse.
+    // A pair touching after the step, with both sides' view of a solid contact: `forA` is what A's
+    // components receive (B's side), `forB` the reverse.
+    struct Touch {
+        std::uint64_t key = 0;
+        physics_detail::ColliderState* a = nullptr;
+        physics_detail::ColliderState* b = nullptr;
+        bool trigger = false;
+        Collision forA, forB;
+    };
+    // One contact to deliver; enter and stay of a solid pair point at the step's view of it.
     struct ContactEvent {
         Phase phase = Phase::Stay;
-        bool trigger = false;
-        Ref<Collider> a, b;
-        Ref<Rigidbody> bodyA, bodyB;  // the bodies they moved with, caught when the event was made
-        Collision forA, forB;
+        PairRecord pair;
+        const Touch* touch = nullptr;
     };
 
     // Sync (physics_world_sync.cpp).
@@ -172,11 +190,16 @@ private:
 
     // Contacts (physics_world_contacts.cpp).
     void GatherContacts();
+    void CollectManifoldTouches(std::vector<Touch>& now);
+    void AddTouch(std::vector<Touch>& now, physics_detail::ColliderState& s0,
+                  physics_detail::ColliderState& s1) const;
+    void MergeTouches(std::vector<Touch>& now);
     void EndPairsOf(const physics_detail::ColliderState& c);
+    void DropPairsOf(std::uint64_t id);
     void Deliver(const std::vector<ContactEvent>& events);
     void DeliverSide(const ContactEvent& e, Collider& self, Rigidbody* body, Collider& other,
-                     const Collision& c);
-    ContactEvent ExitEvent(const PairRecord& p) const;
+                     const Collision* c);
+    void DropBody(Rigidbody& rb);
 
     // Joints (physics_world_joints.cpp): made for one step at a time, so that a body can be rebuilt
     // or freed between steps without a constraint pointing at it.
@@ -184,13 +207,8 @@ private:
     void DetachJoints();
 
     // Queries (physics_world_queries.cpp).
-    struct RayCast {
-        Vector3 from, to;
-        float length = 0;
-        std::vector<RaycastHit> hits;
-    };
     bool CastRay(const Vector3& origin, const Vector3& direction, float maxDistance, std::uint32_t layerMask,
-                 QueryTriggerInteraction triggers, bool all, RayCast& out);
+                 QueryTriggerInteraction triggers, RaycastHit* nearest, std::vector<RaycastHit>* all);
     bool HitsTriggers(QueryTriggerInteraction q) const;
     RaycastHit MakeHit(Collider& c, const Vector3& point, const Vector3& normal, float distance) const;
     std::vector<Collider*> Overlap(btCollisionShape& shape, const Vector3& center, const Quaternion& rotation,
@@ -207,6 +225,8 @@ private:
     std::unique_ptr<btConstraintSolver> solver_;
     std::unique_ptr<btDiscreteDynamicsWorld> dynamics_;
     std::unique_ptr<physics_detail::PairFilter> pairFilter_;
+    std::unique_ptr<physics_detail::CapsuleTerrainContact> capsuleTerrain_;
+    bool ownTerrainContact_ = true;
 
     // In the order they were added; the simulation sees them in this order, so runs repeat exactly.
     std::vector<std::unique_ptr<physics_detail::ColliderState>> colliders_;
@@ -221,7 +241,13 @@ private:
     std::int64_t syncedFrame_ = -1, syncedStep_ = -1;
 
     std::vector<PairRecord> touching_;  // sorted by key
+    // Buffers of the contact pass, kept between steps; a nested pass (a step from a callback) takes
+    // empty ones.
     std::vector<ContactEvent> eventPool_;
+    std::vector<Touch> touchPool_;
+    std::vector<PairRecord> nextPool_;
+    std::vector<std::pair<std::uint64_t, std::uint32_t>> orderPool_;
+    std::vector<Component*> receiverPool_;
 };
 
 }  // namespace pl

@@ -1,7 +1,6 @@
 // Contacts: which colliders touch after a step, and the enter/stay/exit calls that follow. Calls go
 // out after the step from a list made first, so a callback may disable, destroy or move anything.
 #include <algorithm>
-#include <unordered_map>
 
 #include "platform/core/game_object.h"
 #include "platform/core/world.h"
@@ -9,6 +8,7 @@
 #include "platform/physics/physics_state.h"
 #include "platform/physics/physics_world.h"
 #include "platform/physics/rigidbody.h"
+#include "platform/physics/trigger_overlaps.h"
 
 namespace pl {
 
@@ -37,33 +37,41 @@ void AddContact(Collision& c, const btVector3& point, const btVector3& normal, f
 
 }  // namespace
 
-PhysicsWorld::ContactEvent PhysicsWorld::ExitEvent(const PairRecord& p) const {
-    ContactEvent e;
-    e.phase = Phase::Exit;
-    e.trigger = p.trigger;
-    e.a = p.a;
-    e.b = p.b;
-    e.bodyA = p.bodyA;
-    e.bodyB = p.bodyB;
-    e.forA.collider = p.b;
-    e.forB.collider = p.a;
-    return e;
+namespace {
+
+// Takes a pooled buffer for the length of one pass and gives it back emptied but with its memory, so
+// that the steady state allocates nothing; a nested pass finds the pool empty and makes its own.
+template <class T>
+struct Pooled {
+    std::vector<T>& pool;
+    std::vector<T> items;
+    explicit Pooled(std::vector<T>& p) : pool(p) {
+        items.swap(pool);
+        items.clear();
+    }
+    ~Pooled() {
+        items.clear();
+        if (items.capacity() >= pool.capacity()) items.swap(pool);
+    }
+};
+
+}  // namespace
+
+void PhysicsWorld::AddTouch(std::vector<Touch>& now, ColliderState& s0, ColliderState& s1) const {
+    Touch& n = now.emplace_back();
+    n.key = PairKey(s0.id, s1.id);
+    n.a = s0.id < s1.id ? &s0 : &s1;
+    n.b = n.a == &s0 ? &s1 : &s0;
+    n.trigger = s0.trigger || s1.trigger;
+    if (n.trigger) return;  // a trigger call carries only the other collider
+    n.forA.collider = Ref<Collider>(n.b->collider);
+    n.forB.collider = Ref<Collider>(n.a->collider);
+    n.forA.relativeVelocity = FromBt(VelocityOf(*n.b) - VelocityOf(*n.a));
+    n.forB.relativeVelocity = -n.forA.relativeVelocity;
 }
 
-void PhysicsWorld::GatherContacts() {
-    std::vector<ContactEvent> events;
-    events.swap(eventPool_);
-    events.clear();
-    // The pairs touching now, each with both sides' view of the contact.
-    struct Now {
-        std::uint64_t key;
-        ColliderState* a;
-        ColliderState* b;
-        bool trigger;
-        Collision forA, forB;
-    };
-    std::vector<Now> now;
-    std::unordered_map<std::uint64_t, size_t> index;
+// The pairs Bullet's manifolds show touching, in manifold order, with their contact points.
+void PhysicsWorld::CollectManifoldTouches(std::vector<Touch>& now) {
     const int manifolds = dispatcher_->getNumManifolds();
     for (int m = 0; m < manifolds; ++m) {
         const btPersistentManifold* pm = dispatcher_->getManifoldByIndexInternal(m);
@@ -75,19 +83,11 @@ void PhysicsWorld::GatherContacts() {
             const bool trigger = s0->trigger || s1->trigger;
             if (pt.getDistance() > (trigger ? 0.0f : contactOffset)) continue;
             const std::uint64_t key = PairKey(s0->id, s1->id);
-            auto [it, fresh] = index.try_emplace(key, now.size());
-            if (fresh) {
-                ColliderState* a = s0->id < s1->id ? s0 : s1;
-                ColliderState* b = a == s0 ? s1 : s0;
-                Now n{key, a, b, trigger, {}, {}};
-                n.forA.collider = Ref<Collider>(b->collider);
-                n.forB.collider = Ref<Collider>(a->collider);
-                n.forA.relativeVelocity = FromBt(VelocityOf(*b) - VelocityOf(*a));
-                n.forB.relativeVelocity = -n.forA.relativeVelocity;
-                now.push_back(std::move(n));
-            }
-            if (trigger) continue;
-            Now& n = now[it->second];
+            // The points of one manifold are nearly always of one pair; pairs seen apart are merged
+            // once sorted.
+            if (now.empty() || now.back().key != key) AddTouch(now, *s0, *s1);
+            Touch& n = now.back();
+            if (n.trigger) continue;
             // Bullet's normal points from body 1 toward body 0.
             const bool aIs0 = n.a == s0;
             const btVector3 towardA = aIs0 ? pt.m_normalWorldOnB : -pt.m_normalWorldOnB;
@@ -97,85 +97,120 @@ void PhysicsWorld::GatherContacts() {
             AddContact(n.forB, onA, -towardA, pt.getDistance(), pt.getAppliedImpulse());
         }
     }
-    // In key order, so the calls go out in the same order on every run.
-    std::vector<size_t> order(now.size());
-    for (size_t k = 0; k < order.size(); ++k) order[k] = k;
-    std::sort(order.begin(), order.end(), [&](size_t x, size_t y) { return now[x].key < now[y].key; });
+}
 
-    // Merge with the pairs of the last step: new ones enter, kept ones stay, missing ones exit.
-    std::vector<PairRecord> next;
-    next.reserve(now.size());
-    size_t i = 0, j = 0;
-    while (i < order.size() || j < touching_.size()) {
-        if (j < touching_.size() && (i >= order.size() || touching_[j].key < now[order[i]].key)) {
-            events.push_back(ExitEvent(touching_[j++]));
+// Sorts the touches by pair key, folding the entries of one pair into its first in the order seen.
+void PhysicsWorld::MergeTouches(std::vector<Touch>& now) {
+    Pooled<std::pair<std::uint64_t, std::uint32_t>> order(orderPool_);
+    for (size_t k = 0; k < now.size(); ++k)
+        order.items.emplace_back(now[k].key, static_cast<std::uint32_t>(k));
+    if (std::is_sorted(order.items.begin(), order.items.end()) &&
+        std::adjacent_find(order.items.begin(), order.items.end(), [](const auto& x, const auto& y) {
+            return x.first == y.first;
+        }) == order.items.end())
+        return;
+    std::sort(order.items.begin(), order.items.end());
+    std::vector<Touch> merged;
+    merged.reserve(now.size());
+    for (const auto& [key, k] : order.items) {
+        Touch& n = now[k];
+        if (merged.empty() || merged.back().key != key) {
+            merged.push_back(std::move(n));
             continue;
         }
-        Now& n = now[order[i++]];
+        Touch& into = merged.back();
+        for (const ContactPoint& c : n.forA.contacts())
+            if (into.forA.contactCount < Collision::kMaxContacts)
+                into.forA.contactBuffer[static_cast<size_t>(into.forA.contactCount++)] = c;
+        for (const ContactPoint& c : n.forB.contacts())
+            if (into.forB.contactCount < Collision::kMaxContacts)
+                into.forB.contactBuffer[static_cast<size_t>(into.forB.contactCount++)] = c;
+        into.forA.impulse += n.forA.impulse;
+        into.forB.impulse += n.forB.impulse;
+    }
+    now.swap(merged);
+}
+
+void PhysicsWorld::GatherContacts() {
+    Pooled<ContactEvent> events(eventPool_);
+    Pooled<Touch> now(touchPool_);
+    Pooled<PairRecord> next(nextPool_);
+    CollectManifoldTouches(now.items);
+    for (const TriggerOverlap& o : static_cast<const TriggerAwareDispatcher&>(*dispatcher_).overlaps())
+        AddTouch(now.items, *o.a, *o.b);
+    MergeTouches(now.items);
+
+    // Merge with the pairs of the last step: new ones enter, kept ones stay, missing ones exit. In
+    // key order, so the calls go out in the same order on every run.
+    auto exit = [&](const PairRecord& p) { events.items.push_back({Phase::Exit, p, nullptr}); };
+    size_t i = 0, j = 0;
+    while (i < now.items.size() || j < touching_.size()) {
+        if (j < touching_.size() && (i >= now.items.size() || touching_[j].key < now.items[i].key)) {
+            exit(touching_[j++]);
+            continue;
+        }
+        const Touch& n = now.items[i++];
         Phase phase = Phase::Enter;
         if (j < touching_.size() && touching_[j].key == n.key) {
             // A pair that turned from solid to trigger (or back) is a new kind of contact.
             if (touching_[j].trigger == n.trigger)
                 phase = Phase::Stay;
             else
-                events.push_back(ExitEvent(touching_[j]));
+                exit(touching_[j]);
             ++j;
         }
-        PairRecord rec{n.key,
-                       Ref<Collider>(n.a->collider),
-                       Ref<Collider>(n.b->collider),
-                       Ref<Rigidbody>(BodyOf(*n.a)),
-                       Ref<Rigidbody>(BodyOf(*n.b)),
-                       n.trigger};
-        ContactEvent e;
-        e.phase = phase;
-        e.trigger = n.trigger;
-        e.a = rec.a;
-        e.b = rec.b;
-        e.bodyA = rec.bodyA;
-        e.bodyB = rec.bodyB;
-        e.forA = std::move(n.forA);
-        e.forB = std::move(n.forB);
-        events.push_back(std::move(e));
-        next.push_back(std::move(rec));
+        const PairRecord rec{n.key, n.a->collider, n.b->collider, BodyOf(*n.a), BodyOf(*n.b), n.trigger};
+        events.items.push_back({phase, rec, n.trigger ? nullptr : &n});
+        next.items.push_back(rec);
     }
-    touching_ = std::move(next);
-    Deliver(events);
-    events.clear();
-    eventPool_.swap(events);
+    touching_.swap(next.items);
+    Deliver(events.items);
 }
 
 void PhysicsWorld::EndPairsOf(const ColliderState& c) {
     std::vector<ContactEvent> events;
     for (const PairRecord& p : touching_)
-        if (Involves(p.key, c.id)) events.push_back(ExitEvent(p));
-    touching_.erase(std::remove_if(touching_.begin(), touching_.end(),
-                                   [&](const PairRecord& p) { return Involves(p.key, c.id); }),
-                    touching_.end());
+        if (Involves(p.key, c.id)) events.push_back({Phase::Exit, p, nullptr});
+    if (events.empty()) return;
+    DropPairsOf(c.id);
     Deliver(events);
+}
+
+void PhysicsWorld::DropPairsOf(std::uint64_t id) {
+    touching_.erase(std::remove_if(touching_.begin(), touching_.end(),
+                                   [&](const PairRecord& p) { return Involves(p.key, id); }),
+                    touching_.end());
 }
 
 void PhysicsWorld::Deliver(const std::vector<ContactEvent>& events) {
     for (const ContactEvent& e : events) {
         // Enter and stay only while both are still simulated: an earlier call may have switched one
         // off, and its exit went out then.
-        auto live = [&] { return e.a && e.b && (e.phase == Phase::Exit || (e.a->state_ && e.b->state_)); };
+        const PairRecord& p = e.pair;
+        auto live = [&] { return e.phase == Phase::Exit || (p.a->state_ && p.b->state_); };
         if (!live()) continue;
-        DeliverSide(e, *e.a, e.bodyA.get(), *e.b, e.forA);
+        DeliverSide(e, *p.a, p.bodyA, *p.b, e.touch ? &e.touch->forA : nullptr);
         if (!live()) continue;
-        DeliverSide(e, *e.b, e.bodyB.get(), *e.a, e.forB);
+        DeliverSide(e, *p.b, p.bodyB, *p.a, e.touch ? &e.touch->forB : nullptr);
     }
 }
 
 void PhysicsWorld::DeliverSide(const ContactEvent& e, Collider& self, Rigidbody* body, Collider& other,
-                               const Collision& c) {
+                               const Collision* c) {
     // The collider's own object, and the body's object when the collider sits on a child of it.
     GameObject* receivers[2] = {&self.gameObject(), nullptr};
     if (body && &body->gameObject() != receivers[0]) receivers[1] = &body->gameObject();
-    std::vector<Ref<Component>> comps;
+    // A list made first: a callback may add components. None is freed before the frame ends.
+    Pooled<Component*> comps(receiverPool_);
     for (GameObject* go : receivers) {
         if (!go || !go->activeInHierarchy() || go->IsDestroyPending()) continue;
-        for (const auto& comp : go->components()) comps.emplace_back(comp.get());
+        for (const auto& comp : go->components()) comps.items.push_back(comp.get());
+    }
+    // The exit of a solid pair carries only the other collider.
+    Collision exitView;
+    if (!e.pair.trigger && !c) {
+        exitView.collider = Ref<Collider>(&other);
+        c = &exitView;
     }
     // As the engine does, disabled components hear contacts too; inactive objects do not.
     Collider* const outer = contactSelf_;
@@ -184,12 +219,11 @@ void PhysicsWorld::DeliverSide(const ContactEvent& e, Collider& self, Rigidbody*
         Collider* value;
         ~Restore() { slot = value; }
     } restore{contactSelf_, outer};
-    for (const Ref<Component>& r : comps) {
+    for (Component* comp : comps.items) {
         contactSelf_ = &self;
-        Component* comp = r.get();
-        if (!comp || comp->IsDestroyPending() || !comp->gameObject().activeInHierarchy()) continue;
+        if (comp->IsDestroyPending() || !comp->gameObject().activeInHierarchy()) continue;
         if (e.phase != Phase::Exit && (!self.state_ || !other.state_)) return;
-        if (e.trigger) {
+        if (e.pair.trigger) {
             if (e.phase == Phase::Enter)
                 comp->OnTriggerEnter(other);
             else if (e.phase == Phase::Stay)
@@ -198,11 +232,11 @@ void PhysicsWorld::DeliverSide(const ContactEvent& e, Collider& self, Rigidbody*
                 comp->OnTriggerExit(other);
         } else {
             if (e.phase == Phase::Enter)
-                comp->OnCollisionEnter(c);
+                comp->OnCollisionEnter(*c);
             else if (e.phase == Phase::Stay)
-                comp->OnCollisionStay(c);
+                comp->OnCollisionStay(*c);
             else
-                comp->OnCollisionExit(c);
+                comp->OnCollisionExit(*c);
         }
     }
 }

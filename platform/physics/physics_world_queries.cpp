@@ -25,6 +25,18 @@ struct Filter {
         if (s.trigger && !triggers) return false;
         return (layerMask & (1u << (s.layer & 31))) != 0;
     }
+    // Asked by the broadphase before Bullet tests the object's shape: an object none of whose
+    // colliders the query accepts is never tested at all.
+    bool MayHit(const btBroadphaseProxy* proxy) const {
+        const auto* obj = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        if (!obj) return false;
+        if (obj->getUserIndex() == kColliderObject)
+            return Accepts(*static_cast<const ColliderState*>(obj->getUserPointer()));
+        if (obj->getUserIndex() != kBodyObject) return false;
+        const auto* body = static_cast<const BodyState*>(obj->getUserPointer());
+        return std::any_of(body->solids.begin(), body->solids.end(),
+                           [&](const ColliderState* s) { return Accepts(*s); });
+    }
 };
 
 int ChildOf(const btCollisionWorld::LocalShapeInfo* info) {
@@ -47,21 +59,22 @@ struct RayCollector : btCollisionWorld::RayResultCallback {
     Filter filter;
     Vector3 origin;
     bool all = false;
+    RayHitRaw nearest{nullptr, 1, {}};
     std::vector<RayHitRaw> hits;
 
-    bool needsCollision(btBroadphaseProxy*) const override { return true; }
+    bool needsCollision(btBroadphaseProxy* proxy) const override { return filter.MayHit(proxy); }
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
         ColliderState* s = StateAt(r.m_collisionObject, ChildOf(r.m_localShapeInfo));
         if (!s || !filter.Accepts(*s) || s->collider->Contains(origin)) return m_closestHitFraction;
         const btVector3 n = WorldNormal(r.m_collisionObject, r.m_hitNormalLocal, normalInWorldSpace);
-        auto same = std::find_if(hits.begin(), hits.end(), [&](const RayHitRaw& h) { return h.state == s; });
         if (!all) {
-            if (r.m_hitFraction >= m_closestHitFraction && !hits.empty()) return m_closestHitFraction;
-            hits.assign(1, {s, r.m_hitFraction, n});
+            if (nearest.state && r.m_hitFraction >= m_closestHitFraction) return m_closestHitFraction;
+            nearest = {s, r.m_hitFraction, n};
             m_closestHitFraction = r.m_hitFraction;
             m_collisionObject = r.m_collisionObject;
             return m_closestHitFraction;
         }
+        auto same = std::find_if(hits.begin(), hits.end(), [&](const RayHitRaw& h) { return h.state == s; });
         if (same == hits.end())
             hits.push_back({s, r.m_hitFraction, n});
         else if (r.m_hitFraction < same->fraction)
@@ -78,7 +91,7 @@ struct SweepCollector : btCollisionWorld::ConvexResultCallback {
     ColliderState* best = nullptr;
     btVector3 point, normal;
 
-    bool needsCollision(btBroadphaseProxy*) const override { return true; }
+    bool needsCollision(btBroadphaseProxy* proxy) const override { return filter.MayHit(proxy); }
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
         ColliderState* s = StateAt(r.m_hitCollisionObject, ChildOf(r.m_localShapeInfo));
         if (!s || !filter.Accepts(*s)) return m_closestHitFraction;
@@ -101,7 +114,9 @@ struct OverlapCollector : btCollisionWorld::ContactResultCallback {
     const btCollisionObject* probe = nullptr;
     std::vector<ColliderState*> found;
 
-    bool needsCollision(btBroadphaseProxy* proxy) const override { return proxy->m_clientObject != probe; }
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        return proxy->m_clientObject != probe && filter.MayHit(proxy);
+    }
     btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int index0,
                              const btCollisionObjectWrapper* w1, int, int index1) override {
         if (cp.getDistance() > 0) return 0;
@@ -131,37 +146,42 @@ RaycastHit PhysicsWorld::MakeHit(Collider& c, const Vector3& point, const Vector
     return hit;
 }
 
-// A ray of the query's length, with its hits gathered by `cb`; false when the ray is empty.
+// A ray of the query's length: its nearest hit into `nearest`, or every hit into `all`; false when
+// nothing is hit (or the ray is empty).
 bool PhysicsWorld::CastRay(const Vector3& origin, const Vector3& direction, float maxDistance,
-                           std::uint32_t layerMask, QueryTriggerInteraction triggers, bool all,
-                           RayCast& out) {
+                           std::uint32_t layerMask, QueryTriggerInteraction triggers, RaycastHit* nearest,
+                           std::vector<RaycastHit>* all) {
     const float len = direction.magnitude();
-    out.length = std::min(maxDistance, kMaxQueryDistance);
-    if (!(len > 1e-12f) || !(out.length > 0)) return false;
+    const float length = std::min(maxDistance, kMaxQueryDistance);
+    if (!(len > 1e-12f) || !(length > 0)) return false;
     SyncIfStale();
-    out.from = origin;
-    out.to = origin + direction / len * out.length;
+    const Vector3 from = origin;
+    const Vector3 to = origin + direction / len * length;
     RayCollector cb;
     cb.filter = {layerMask, HitsTriggers(triggers)};
     cb.origin = origin;
-    cb.all = all;
-    dynamics_->rayTest(ToBt(out.from), ToBt(out.to), cb);
-    if (all)
-        std::sort(cb.hits.begin(), cb.hits.end(), [](const RayHitRaw& a, const RayHitRaw& b) {
-            return a.fraction != b.fraction ? a.fraction < b.fraction : a.state->id < b.state->id;
-        });
-    for (const RayHitRaw& h : cb.hits)
-        out.hits.push_back(MakeHit(*h.state->collider, Vector3::LerpUnclamped(out.from, out.to, h.fraction),
-                                   FromBt(h.normal), h.fraction * out.length));
-    return !out.hits.empty();
+    cb.all = all != nullptr;
+    dynamics_->rayTest(ToBt(from), ToBt(to), cb);
+    auto make = [&](const RayHitRaw& h) {
+        return MakeHit(*h.state->collider, Vector3::LerpUnclamped(from, to, h.fraction), FromBt(h.normal),
+                       h.fraction * length);
+    };
+    if (!all) {
+        if (!cb.nearest.state) return false;
+        *nearest = make(cb.nearest);
+        return true;
+    }
+    std::sort(cb.hits.begin(), cb.hits.end(), [](const RayHitRaw& a, const RayHitRaw& b) {
+        return a.fraction != b.fraction ? a.fraction < b.fraction : a.state->id < b.state->id;
+    });
+    all->reserve(cb.hits.size());
+    for (const RayHitRaw& h : cb.hits) all->push_back(make(h));
+    return !all->empty();
 }
 
 bool PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction, RaycastHit& hit,
                            float maxDistance, std::uint32_t layerMask, QueryTriggerInteraction triggers) {
-    RayCast cast;
-    if (!CastRay(origin, direction, maxDistance, layerMask, triggers, false, cast)) return false;
-    hit = cast.hits.front();
-    return true;
+    return CastRay(origin, direction, maxDistance, layerMask, triggers, &hit, nullptr);
 }
 
 bool PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction, float maxDistance,
@@ -178,9 +198,9 @@ bool PhysicsWorld::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, s
 std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Vector3& origin, const Vector3& direction,
                                                  float maxDistance, std::uint32_t layerMask,
                                                  QueryTriggerInteraction triggers) {
-    RayCast cast;
-    CastRay(origin, direction, maxDistance, layerMask, triggers, true, cast);
-    return std::move(cast.hits);
+    std::vector<RaycastHit> hits;
+    CastRay(origin, direction, maxDistance, layerMask, triggers, nullptr, &hits);
+    return hits;
 }
 
 bool PhysicsWorld::Linecast(const Vector3& start, const Vector3& end, RaycastHit& hit,

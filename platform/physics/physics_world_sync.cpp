@@ -160,7 +160,7 @@ void PhysicsWorld::SyncBody(BodyState& b) {
         b.mass = mass;
         b.gravity = rb.useGravity;
         btVector3 inertia(0, 0, 0);
-        if (!b.kinematic && b.compound) b.compound->calculateLocalInertia(mass, inertia);
+        if (!b.kinematic && !b.solids.empty()) body.getCollisionShape()->calculateLocalInertia(mass, inertia);
         body.setMassProps(b.kinematic ? 0 : mass, inertia);
         body.updateInertiaTensor();
         body.setGravity(b.gravity && !b.kinematic ? ToBt(gravity_) : btVector3(0, 0, 0));
@@ -227,6 +227,8 @@ void PhysicsWorld::SyncCollider(ColliderState& c) {
         c.local = local;
         if (!c.body->shapeDirty && c.body->compound && c.childIndex >= 0)
             c.body->compound->updateChildTransform(c.childIndex, local, true);
+        else if (!c.body->compound)
+            c.body->shapeDirty = true;  // a capsule worn directly that now sits off the body's origin
     }
 }
 
@@ -312,16 +314,26 @@ void PhysicsWorld::RebuildCompound(BodyState& b) {
         b.body->setCollisionShape(&b.empty);
         b.compound.reset();
     } else {
-        auto compound = std::make_unique<btCompoundShape>(true, static_cast<int>(b.solids.size()));
-        for (size_t i = 0; i < b.solids.size(); ++i) {
-            compound->addChildShape(b.solids[i]->local, b.solids[i]->shape.get());
-            b.solids[i]->childIndex = static_cast<int>(i);
+        const ColliderState& only = *b.solids.front();
+        if (b.solids.size() == 1 && only.geometry.kind == Collider::Geometry::Kind::Capsule &&
+            only.local == btTransform::getIdentity()) {
+            // A lone capsule at the body's origin needs no compound round it: Bullet then pairs the
+            // capsule itself with the terrain.
+            b.compound.reset();
+            b.body->setCollisionShape(b.solids.front()->shape.get());
+            b.solids.front()->childIndex = 0;
+        } else {
+            auto compound = std::make_unique<btCompoundShape>(true, static_cast<int>(b.solids.size()));
+            for (size_t i = 0; i < b.solids.size(); ++i) {
+                compound->addChildShape(b.solids[i]->local, b.solids[i]->shape.get());
+                b.solids[i]->childIndex = static_cast<int>(i);
+            }
+            b.body->setCollisionShape(compound.get());
+            b.compound = std::move(compound);
         }
-        b.body->setCollisionShape(compound.get());
-        b.compound = std::move(compound);
         // Fast bodies sweep rather than tunnel through thin walls.
         btVector3 lo, hi;
-        b.compound->getAabb(btTransform::getIdentity(), lo, hi);
+        b.body->getCollisionShape()->getAabb(btTransform::getIdentity(), lo, hi);
         const btVector3 ext = hi - lo;
         const float smallest = std::min({ext.x(), ext.y(), ext.z()});
         b.body->setCcdMotionThreshold(0.5f * smallest);

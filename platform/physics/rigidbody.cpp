@@ -17,7 +17,7 @@ btRigidBody* LiveBody(physics_detail::BodyState* s) {
 }  // namespace
 
 Rigidbody::~Rigidbody() {
-    if (!state_) return;
+    // Even when switched off: pairs that touched while it moved them still name it.
     if (auto* physics = world().FindService<PhysicsWorld>()) physics->Forget(*this);
     state_ = nullptr;
 }

@@ -244,7 +244,7 @@ void SqliteStore::Closer::operator()(sqlite3_stmt* statement) const {
 SqliteStore::SqliteStore(std::string path, Database db) : path_(std::move(path)), db_(std::move(db)) {}
 
 SqliteStore::~SqliteStore() {
-    if (!pending_.empty()) Commit();
+    if (!dirty_.empty()) Commit();
 }
 
 std::unique_ptr<SqliteStore> SqliteStore::Open(const std::string& path, std::string* error) {
@@ -335,33 +335,41 @@ bool SqliteStore::Prepare(std::string* reason) {
 }
 
 void SqliteStore::Put(const std::string& key, StoreValue value) {
+    auto [it, added] = slots_.try_emplace(key);
+    Slot& slot = it->second;
     // The game sets many keys every frame to what they already hold; those are no change to write.
-    const StoreValue* held = Find(key);
-    if (held && SameValue(*held, value)) return;
-    pending_[key] = value;
-    MemoryStore::Put(key, std::move(value));
+    if (!added && slot.live && SameValue(slot.value, value)) return;
+    slot.value = std::move(value);
+    slot.live = true;
+    MarkDirty(*it);
 }
 
 void SqliteStore::DeleteKey(const std::string& key) {
-    if (!HasKey(key)) return;
-    MemoryStore::DeleteKey(key);
-    pending_[key] = std::nullopt;
+    auto it = slots_.find(key);
+    if (it == slots_.end() || !it->second.live) return;
+    it->second.live = false;
+    MarkDirty(*it);
 }
 
-bool SqliteStore::WriteRow(const std::string& key, const std::optional<StoreValue>& value) {
+void SqliteStore::MarkDirty(Slots::value_type& entry) {
+    if (entry.second.dirty) return;
+    entry.second.dirty = true;
+    dirty_.push_back(&entry);
+}
+
+bool SqliteStore::WriteRow(const std::string& key, const StoreValue* value) {
     sqlite3_stmt* statement = value ? upsert_.get() : erase_.get();
     int rc = BindKey(statement, key);
     if (rc == SQLITE_OK && value) rc = Bind(statement, 2, *value);
     if (rc == SQLITE_OK) rc = sqlite3_step(statement) == SQLITE_DONE ? SQLITE_OK : sqlite3_errcode(db_.get());
     sqlite3_reset(statement);
-    sqlite3_clear_bindings(statement);
     if (rc != SQLITE_OK)
         last_error_ = "cannot save key " + QuoteInput(key) + " to " + path_ + ": " + Describe(db_.get(), rc);
     return rc == SQLITE_OK;
 }
 
 bool SqliteStore::Commit() {
-    if (pending_.empty()) {
+    if (dirty_.empty()) {
         last_error_.clear();
         return true;
     }
@@ -373,11 +381,16 @@ bool SqliteStore::Commit() {
     };
     if (!run(begin_)) return false;
     bool written = true;
-    for (const auto& [key, value] : pending_) {
-        if (!(written = WriteRow(key, value))) break;
+    for (const Slots::value_type* entry : dirty_) {
+        const Slot& slot = entry->second;
+        if (!(written = WriteRow(entry->first, slot.live ? &slot.value : nullptr))) break;
     }
     if (written && run(commit_)) {
-        pending_.clear();
+        for (Slots::value_type* entry : dirty_) {
+            entry->second.dirty = false;
+            if (!entry->second.live) slots_.erase(slots_.find(entry->first));
+        }
+        dirty_.clear();
         last_error_.clear();
         return true;
     }

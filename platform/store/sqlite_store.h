@@ -5,10 +5,10 @@
 // The file is held locked for the life of the store (one game per save), in write-ahead-log mode: a
 // killed process loses at most the writes after its last commit and never leaves a damaged file. A
 // file that is not a save, is damaged or is in use is refused, never rewritten.
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/store/memory_store.h"
 
@@ -35,7 +35,7 @@ public:
 
     const std::string& path() const { return path_; }
     // Keys written or deleted since the last successful commit.
-    std::size_t pending() const { return pending_.size(); }
+    std::size_t pending() const { return dirty_.size(); }
 
 private:
     struct Closer {
@@ -49,13 +49,15 @@ private:
     // Reads every row into memory; false with the reason when a row is not one this store writes.
     bool Load(std::string* reason);
     bool Prepare(std::string* reason);
-    bool WriteRow(const std::string& key, const std::optional<StoreValue>& value);
+    bool WriteRow(const std::string& key, const StoreValue* value);
+    void MarkDirty(Slots::value_type& entry);
 
     std::string path_;
     Database db_;  // declared before the statements: they are finalized first
     Statement begin_, commit_, rollback_, upsert_, erase_;
-    // The last write of each key since the last commit; nullopt deletes the key.
-    std::map<std::string, std::optional<StoreValue>> pending_;
+    // The keys written or deleted since the last commit, in the order first touched. Pointers into
+    // the slots stay valid while the map grows; a slot is only erased by the commit that saved it.
+    std::vector<Slots::value_type*> dirty_;
     std::string last_error_;
 };
 

@@ -79,6 +79,32 @@ TEST_F(AnimatorTest, StartsInTheEntryStateWithTheDeclaredDefaults) {
     EXPECT_TRUE(anim->GetBool("isPanting"));
 }
 
+TEST_F(AnimatorTest, WritesByIdAreWritesByName) {
+    const pl::AnimatorParameterId moveSpeed("moveSpeed"), isLying("isLying"), jump("jump"),
+        isPanting("isPanting");
+    // The same parameter either way, driving the same transitions.
+    anim->SetFloat(moveSpeed, 0.5f);
+    EXPECT_FLOAT_EQ(anim->GetFloat("moveSpeed"), 0.5f);
+    tw.Frames(1);
+    EXPECT_EQ(anim->currentState(), "Walk");
+    anim->SetFloat("moveSpeed", 0.0f);
+    EXPECT_FLOAT_EQ(anim->GetFloat(moveSpeed), 0.0f);
+    anim->SetTrigger(jump);
+    EXPECT_TRUE(anim->IsTriggerSet("jump"));
+    // A declared type holds; an undeclared name is made by its first setter, as by name.
+    anim->SetFloat(isLying, 3);
+    EXPECT_TRUE(anim->GetBool(isLying));
+    anim->SetBool(isPanting, true);
+    EXPECT_TRUE(anim->GetBool("isPanting"));
+    EXPECT_TRUE(anim->HasParameter("isPanting"));
+    // The damped setter keeps one spring per parameter whichever way it is named.
+    anim->SetFloat(moveSpeed, 1.0f, 0.3f, 0.1f);
+    const float first = anim->GetFloat("moveSpeed");
+    anim->SetFloat("moveSpeed", 1.0f, 0.3f, 0.1f);
+    EXPECT_GT(first, 0.0f);
+    EXPECT_GT(anim->GetFloat(moveSpeed) - first, first) << "the spring kept its speed";
+}
+
 TEST_F(AnimatorTest, ATriggerIsTakenOnceByTheTransitionThatUsesIt) {
     anim->SetTrigger("jump");
     EXPECT_TRUE(anim->IsTriggerSet("jump"));

@@ -113,6 +113,44 @@ TEST_F(ContactTest, ASphereCrossingATriggerBoxEntersStaysAndExitsOnce) {
     EXPECT_EQ(Count(log, "Ball:CollisionEnter:Zone"), 0);
 }
 
+TEST_F(ContactTest, ATriggerHearsTheCollidersWhoseShapesOverlapItNotTheirBoxes) {
+    // A body of two spheres 3 m apart, its boxes (and the body's) reaching into the zone; only the
+    // sphere that overlaps the zone enters. A ball off the zone's corner, boxes overlapping, shapes
+    // apart, never enters; a capsule standing on a trigger sphere's surface does.
+    auto& zone = Box("Zone", {0, 0, 0}, {2, 2, 2}, true);
+    Journal(zone);
+    auto& pair = world.CreateObject("Pair");
+    pair.transform().SetPosition({1.2f, 0, 0});
+    pair.AddComponent<pl::Rigidbody>().useGravity = false;
+    for (float x : {0.0f, 3.0f}) {
+        auto& part = world.CreateObject(x == 0 ? "Near" : "Far", &pair);
+        part.transform().SetLocalPosition({x, 0, 0});
+        part.AddComponent<pl::SphereCollider>().radius = 0.5f;
+    }
+    auto& corner = Ball("Corner", {1.4f, 1.4f, 1.4f}, 0.6f);  // 0.69 m from the corner
+    corner.GetComponent<pl::Rigidbody>()->useGravity = false;
+    auto& cap = world.CreateObject("Cap");
+    cap.transform().SetPosition({0, 0, 8.0f});
+    auto& capsule = cap.AddComponent<pl::CapsuleCollider>();
+    capsule.radius = 0.4f;
+    capsule.height = 1.6f;
+    cap.AddComponent<pl::Rigidbody>().isKinematic = true;
+    auto& bell = world.CreateObject("Bell");
+    bell.transform().SetPosition({0, -1.79f, 8.0f});  // 1.0 m sphere 0.01 m into the capsule's end
+    bell.AddComponent<pl::SphereCollider>().radius = 1.0f;
+    bell.GetComponent<pl::SphereCollider>()->isTrigger = true;
+    Journal(bell);
+    Steps(3);
+    EXPECT_EQ(Count(log, "Zone:TriggerEnter:Near"), 1);
+    EXPECT_EQ(Count(log, "Zone:TriggerEnter:Far"), 0);
+    EXPECT_EQ(Count(log, "Zone:TriggerEnter:Corner"), 0);
+    EXPECT_EQ(Count(log, "Bell:TriggerEnter:Cap"), 1);
+    // Lifted 2 cm clear, the capsule exits.
+    cap.transform().SetPosition({0, 0.02f, 8.0f});
+    Steps(2);
+    EXPECT_EQ(Count(log, "Bell:TriggerExit:Cap"), 1);
+}
+
 TEST_F(ContactTest, LeavingByDeactivationDestroyOrDisableStillSaysExit) {
     struct Case {
         const char* how;
@@ -126,6 +164,12 @@ TEST_F(ContactTest, LeavingByDeactivationDestroyOrDisableStillSaysExit) {
         {"ball collider disabled", true,
          [](pl::World&, pl::GameObject& b, pl::GameObject&) {
              b.GetComponent<pl::SphereCollider>()->SetEnabled(false);
+         }},
+        // The collider stays on and becomes static: its pair with the static zone ends, and the exit
+        // goes out after the body it moved with is freed.
+        {"ball's body destroyed", true,
+         [](pl::World& w, pl::GameObject& b, pl::GameObject&) {
+             w.Destroy(*b.GetComponent<pl::Rigidbody>());
          }},
         {"zone deactivated", true,
          [](pl::World&, pl::GameObject&, pl::GameObject& z) { z.SetActive(false); }},

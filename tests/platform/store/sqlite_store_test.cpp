@@ -104,6 +104,32 @@ TEST_F(SqliteStoreTest, OnlyChangesWaitForTheCommit) {
     EXPECT_EQ(store->pending(), 2u);
 }
 
+TEST_F(SqliteStoreTest, AKeyDeletedAndWrittenAgainInOneFrameSavesItsLastState) {
+    {
+        auto store = Open();
+        store->SetInt("back", 1);
+        store->SetInt("gone", 2);
+        ASSERT_TRUE(store->Commit());
+        store->DeleteKey("back");
+        store->SetInt("back", 5);   // deleted, then written again
+        store->SetInt("brief", 3);  // new, then deleted
+        store->DeleteKey("brief");
+        store->DeleteKey("gone");
+        store->DeleteKey("gone");  // twice: one deletion
+        EXPECT_FALSE(store->HasKey("gone"));
+        EXPECT_FALSE(store->Get("brief").has_value());
+        EXPECT_EQ(store->pending(), 3u);
+        EXPECT_EQ(store->All().size(), 1u) << "deleted keys are not listed before the commit";
+        ASSERT_TRUE(store->Commit());
+        EXPECT_EQ(store->pending(), 0u);
+        store->SetInt("gone", 7);  // a key whose deletion was saved comes back as a new one
+        EXPECT_EQ(store->pending(), 1u);
+    }
+    auto store = Open();
+    EXPECT_EQ(pl_test::ExactAll(*store),
+              (std::vector<std::pair<std::string, std::string>>{{"back", "int 5"}, {"gone", "int 7"}}));
+}
+
 TEST_F(SqliteStoreTest, ClosingCommitsWhatIsPending) {
     Open()->SetString("pending", "kept");
     EXPECT_EQ(Open()->GetString("pending"), "kept");
