@@ -49,6 +49,7 @@
 #include "world/audio_manager.h"
 #include "world/darken_at_night.h"
 #include "world/fog_controller.h"
+#include "world/index_script.h"
 #include "world/rain_conrtoller.h"
 #include "world/rotate_constantly.h"
 #include "world/set_zone_index.h"
@@ -100,6 +101,7 @@ void RegisterGameTypes(pl::TypeRegistry& types) {
     types.Add<SpawnIfBossDefeated>();
     // world
     types.Add<SetZoneIndex>();
+    types.Add<IndexScript>();
     types.Add<AudioManager>();
     types.Add<FogController>();
     types.Add<RainConrtoller>();

@@ -18,7 +18,7 @@ void SimPackRoster::SetDog(int dogSwapIndex, int followIndex) {
     pl::GameObject* mate = mateAnimals[k].get();
     if (!mate) return;
     // TODO(pack commands): HideMateHoverPanel.
-    // TODO(carrying and hazards): every living member drops the prey it carries.
+    // TODO(family member body): every living member drops the prey it carries.
     const int leftId = s.curPackIndex;
     const int level = mateCurrentLevel[k];
     const int experience = mateCurExperience[k];

@@ -19,6 +19,7 @@
 #include "platform/media/look_at_ik.h"
 #include "platform/media/material.h"
 #include "platform/media/media_settings.h"
+#include "platform/media/particle_collision.h"
 #include "platform/media/particle_system.h"
 #include "platform/media/post_processing.h"
 #include "platform/media/renderer.h"
@@ -76,6 +77,7 @@ void RegisterPlatformTypes(TypeRegistry& types) {
     types.Add<pl::AudioListener>();
     types.Add<pl::AudioSource>();
     types.Add<pl::ParticleSystem>();
+    types.Add<pl::ParticleCollision>();
     types.Add<pl::Light>();
     types.Add<pl::Camera>();
     types.Add<pl::Material>();

@@ -1,7 +1,10 @@
 #pragma once
-// A trigger on the player's animal whose tag names its role; what it touches is passed to the
-// player's controller. The mouth trigger ("BiteDetector") bites the wild animals ("Enemy") it
-// touches.
+// A trigger on an animal's body whose own tag names its role: the mouth ("BiteDetector"), the
+// swipe ("SwipeDetector"), the roar sphere ("RoarDetector"), the eat, dig and drink spheres
+// ("EatDetector", "DigCollider", "DrinkDetector"), a build-site detector ("MateDetector") and a
+// pack member's mouth ("MateBiteDetector"). What enters or leaves it is passed on by the pair (own
+// tag, other tag) to the player's controller, the game manager or the touched object; a pair that
+// matches no row does nothing.
 #include "platform/core/component.h"
 #include "platform/core/ref.h"
 
@@ -11,10 +14,17 @@ class PlayerAttackDetectScript : public pl::Component {
 public:
     PL_COMPONENT(PlayerAttackDetectScript)
 
-    pl::Ref<PlayerController> myPlayerController;  // found on the parents when not set
+    pl::Ref<PlayerController> playerScript;  // found on the parents when not set
+    // TODO(family member body): pl::Ref<MateBehaviorController> mateScript, for "MateBiteDetector".
 
     void Start() override;
     void OnTriggerEnter(pl::Collider& other) override;
+    void OnTriggerExit(pl::Collider& other) override;
 
     static void Register(pl::TypeBuilder<PlayerAttackDetectScript>& t);
+
+private:
+    void EnterBite(PlayerController& player, pl::Collider& other);
+    void EnterEat(PlayerController& player, pl::Collider& other);
+    void EnterDig(PlayerController& player, pl::Collider& other);
 };

@@ -71,7 +71,8 @@ void PlayerController::SetDog(int animalIndex, int ageIndex, int gender, int col
     ageIndex = CheckedIndex("age", ageIndex, entry.ageLevels.size());
     gender = CheckedIndex("gender", gender, 2);
 
-    // TODO(carrying and hazards): ReleasePhysicsObject() and ReleasePrey() drop what the old body carried.
+    ReleasePhysicsObject();
+    ReleasePrey();
     if (isPOV && animal.dogRenderer) animal.dogRenderer->SetEnabled(true);
 
     // Show the new species' model, hide the old one; the same species stays shown.

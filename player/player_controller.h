@@ -372,8 +372,8 @@ public:
     void DodgePeriodEnded() { enemyIsAttacking = false; }
     void SuccessfulDodge(int maxHealth);
 
-    // The methods of locomotion, detectors and hold actions, carrying, swimming and web,
-    // abilities and the voice are declared here by the features that build them.
+    // The methods of swimming and web, abilities and the voice are declared here by the features
+    // that build them.
 
     // ===== locomotion (player_controller_locomotion.cpp: the frame; player_controller_motion.cpp:
     // the physics step, running, jumping, views and splashes) =====
@@ -457,6 +457,81 @@ public:
     // The respawn's fresh animal: standing gates open, lying idle, follow camera on.
     void ResetState();
 
+    // ===== detectors and hold actions (player_controller_detectors.cpp: the prompts and getters;
+    // player_controller_actions.cpp: the holds, the bars of the physics step and the completions) =====
+    void ShowEatAction(pl::GameObject* objectToEat);
+    // actionLabelText: "Dig", "Break" or "Shake".
+    void ShowDigAction(pl::GameObject* newDigObject, const std::string& actionLabelText);
+    void ShowBreakAction(pl::GameObject* newBreakObject);
+    void ShowGeyserAction(pl::GameObject* newGeyserObject);
+    void ShowFireAction(pl::GameObject* newFireObject);
+    // Acts only when objectToEat is the food of the eat prompt.
+    void HideEatAction(pl::GameObject* objectToEat);
+    void HideDigAction();
+    void HideBreakAction();
+    void HideGeyserAction();
+    void HideFireAction();
+    void StartEating();
+    void StopEating();
+    void CancelEating();
+    void StartDigging();
+    void StopDigging();
+    void CancelDigging();
+    void StartDrinking();
+    void StopDrinking();
+    void CancelDrinking();
+    void StartBreakingRock();
+    void StopBreakingRock();
+    void EatingComplete();
+    void DiggingComplete();
+    void DrinkingComplete();
+    void RockSmashingComplete();
+    // The GUI manager's hold-to-interact meter is full on a geyser or a fire.
+    void ActivateGeyser();
+    void ActivateFire();
+    void EatFoodObject(pl::GameObject* eatObject);
+    void EatCrop(pl::GameObject* eatObject);
+    void FinishedFruit(pl::GameObject* eatObject);
+    void ToggleEatCollider();
+    void EatColliderOn();
+    void PositionInteractGUI(pl::Vector3 position);
+    // A + x * normalised(B - A).
+    static pl::Vector3 LerpByDistance(pl::Vector3 A, pl::Vector3 B, float x);
+    bool GetIsNutEater() const { return animal.eatsNuts; }
+    bool GetIsFruitEater() const { return animal.eatsFruit; }
+    bool GetIsPlantEater() const { return animal.eatsPlants; }
+    bool GetCanKnockThingsDown() const { return animal.canKnockThingsDown; }
+
+    // ===== carrying (player_controller_carrying.cpp) =====
+    // Picks up or drags a killed wild animal of size level dinoSizeLevel.
+    void GrabPrey(pl::GameObject* preyObj, bool needDrag, int dinoSizeLevel);
+    void DragPrey(pl::GameObject* preyObj);
+    void GrabBaby(pl::GameObject* babyToCarry);
+    void GrabPhysicsObject(pl::GameObject* carryObj);
+    void ReleasePrey();
+    void ReleasePhysicsObject();
+    // Killed prey (tagged "Enemy") is carried or dragged.
+    bool CheckForCarryingPrey() const;
+    void EatFish(pl::GameObject* eatObject);
+    void SetCanGrab(bool b) { canGrab = b; }
+    void LandOnGround() {}  // kept for the calls by name; it has no effect
+
+    // ===== body zones and hazards (player_controller_zones.cpp) =====
+    // The zone triggers the body enters and leaves; the detectors' own contacts are theirs.
+    void OnTriggerEnter(pl::Collider& other) override;
+    void OnTriggerExit(pl::Collider& other) override;
+    // Particles of an effect tagged "Bubbles" or "Fire" hit the body.
+    void OnParticleCollision(pl::GameObject& effect) override;
+    void StartBurning();
+    void StopBurning();
+    void StartFreezing();
+    void StopFreezing();
+    void TakeBurnDamage();
+    void TakeFreezeDamage();
+    void EnterSunray();
+    void ExitSunray();
+    void DeactivateSplashingEffects();
+
     static void Register(pl::TypeBuilder<PlayerController>& t);
 
 private:
@@ -470,7 +545,9 @@ private:
     static void RegisterPounce(pl::TypeBuilder<PlayerController>& t);
     static void RegisterDeath(pl::TypeBuilder<PlayerController>& t);
     static void RegisterDetectors(pl::TypeBuilder<PlayerController>& t);
+    static void RegisterActions(pl::TypeBuilder<PlayerController>& t);
     static void RegisterCarrying(pl::TypeBuilder<PlayerController>& t);
+    static void RegisterZones(pl::TypeBuilder<PlayerController>& t);
     static void RegisterSwimming(pl::TypeBuilder<PlayerController>& t);
     static void RegisterAbilities(pl::TypeBuilder<PlayerController>& t);
     static void RegisterVoice(pl::TypeBuilder<PlayerController>& t);
@@ -509,6 +586,42 @@ private:
     void SetCameraYOffset(float v);
     void TweenGrounder(float to);
     pl::Tween grounderTween_;
+
+    // --- hold-action helpers ---
+    // One bar's physics step: filling while held (velocity pinned, completion at 1), else draining.
+    void StepActionBar(bool held, float& fill, float rate, pl::Slider* slider,
+                       void (PlayerController::*complete)());
+    void StepActionBars();
+    // The prompt's anchor over `at`, its object and button shown, the grid re-laid.
+    void OfferPrompt(pl::Ref<pl::GameObject>& current, pl::GameObject* object, pl::GameObject* button,
+                     pl::Vector3 at);
+    // A prompt withdrawn: the gates opened, its button hidden, the grid re-laid.
+    void WithdrawPrompt(pl::GameObject* button);
+    // A hold's flag and its animator bool off.
+    void ClearHold(bool& flag, const char* animatorBool);
+    // A bar emptied and shown so.
+    static void EmptyBar(float& fill, pl::Slider* slider);
+    // A held pose ends: the gates open and the animal stands idle.
+    void EndHoldPose();
+    // Into a hold: the gates closed, running stopped, the body still, prey dropped.
+    void BeginHoldPose();
+    // --- carrying helpers ---
+    // Running and jumping let go of prey; a carried pup stays in the mouth.
+    void DropPreyToMove();
+    // While running, a carried pup's anchor is kinematic (when the anchor has a body).
+    void SetPupAnchorKinematic(bool on);
+
+    // --- zone helpers ---
+    // Outside a contact call, or the contact is the body collider's own.
+    bool IsBodyContact() const;
+    void EnterWater(pl::Collider& water);
+    // A damage tick by name at once and every 0.5 s while the flag is set.
+    void StartHazard(bool& flag, const char* tick);
+    void StopHazard(bool& flag, const char* tick);
+    // The slot key "BossPowersN" holds 1.
+    bool HasBossPower(int n) const;
+    // The prey's body and collider as carrying needs them: kinematic and off, or dynamic and on.
+    static void SetCarried(pl::GameObject& prey, bool carried);
 
     // --- ability helpers ---
     // The button's cooldown is over, the animal may act and has energy (else the out-of-energy

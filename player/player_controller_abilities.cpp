@@ -135,7 +135,7 @@ void PlayerController::ToggleStealthMode() {
         if (stealthParticles) stealthParticles->SetActive(true);
         if (abilityAudiosource && !stealthSound.empty()) abilityAudiosource->PlayOneShot(stealthSound);
     }
-    // TODO(carrying and hazards): ReleasePrey, the carried prey is dropped.
+    ReleasePrey();
 }
 
 void PlayerController::CanStealthAgain() {

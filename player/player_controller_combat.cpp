@@ -82,12 +82,14 @@ void PlayerController::Attack() {
         return;
     }
     if ((canJump && isGrounded) || !canAttack || carrying) {
-        // TODO(carrying and hazards): the carried object and the carried prey are dropped.
+        // The attack button while carrying puts it down.
+        ReleasePhysicsObject();
+        ReleasePrey();
         return;
     }
     // In the air with the bite ready; a dead animal does not bite.
     if (!isAlive) return;
-    // TODO(carrying and hazards): the carried prey is dropped.
+    ReleasePrey();
     PlainBite();
 }
 
@@ -125,7 +127,7 @@ void PlayerController::Attack2() {
     Invoke("CanAttack2", SpeedDivided(kSwipeBlockSeconds, attackSpeedModifier));
     sim->Attack2(SpeedDivided(kSwipeButtonSeconds, attackSpeedModifier));
     if (isRunning) StopRunning();
-    // TODO(carrying and hazards): the carried prey is dropped.
+    ReleasePrey();
 }
 
 void PlayerController::CanAttack2() {
@@ -171,11 +173,12 @@ void PlayerController::BiteEnemy(EnemyAggressiveScript* enemy) {
     if (!enemy) return;
     if (enemy->dead) {
         if (carryingPrey || lockedOnEnemy || enemy->isBoss) {
-            // TODO(carrying and hazards): the carried prey and object are dropped.
+            ReleasePrey();
+            ReleasePhysicsObject();
             return;
         }
         DisableMouthCollider();
-        // TODO(carrying and hazards): GrabPrey(animal, false, maxEatLevel) takes the carcass.
+        GrabPrey(&enemy->gameObject(), false, enemy->maxEatLevel);
         return;
     }
     const bool airborne = !isGrounded || isAirBite;
@@ -207,7 +210,8 @@ void PlayerController::BiteEnemy(EnemyAggressiveScript* enemy) {
             Invoke("SetNormalSpeed", kKillSprintSeconds);
         }
     }
-    // TODO(carrying and hazards): a oneHitWonder is grabbed (GrabPrey(animal, false, maxEatLevel)).
+    // Small prey dies of the first bite and is taken at once.
+    if (enemy->oneHitWonder && enemy->dead) GrabPrey(&enemy->gameObject(), false, enemy->maxEatLevel);
     forceCrit = false;
 }
 
@@ -220,7 +224,8 @@ void PlayerController::AttackBoss(BossController* boss) {
         if (boss->BossHit(float(bite.damage), bite.isCrit)) SkillTree3Heal(bite.damage, kTree3HealLevel);
         forceCrit = false;
     }
-    // TODO(carrying and hazards): the carried prey and object are dropped.
+    ReleasePrey();
+    ReleasePhysicsObject();
 }
 
 void PlayerController::SwipeEnemy(EnemyAggressiveScript* enemy) {
@@ -288,7 +293,8 @@ void PlayerController::HurtPlayer(int dmgAmount, bool /*isDodgeable*/) {
                                  kHurtNumberSeconds);
     if (pl::CameraShake* shake = playerCamera ? playerCamera->GetComponent<pl::CameraShake>() : nullptr)
         shake->Shake();
-    // TODO(detectors and hold actions): CancelEating(), which also re-opens canAct and canMove.
+    // Every hit abandons a meal (or an offered one), eating or not.
+    CancelEating();
     EndStealth();
 }
 

@@ -43,7 +43,7 @@ void PlayerController::ResetState() {
     isLaying = true;
     rabidAttackModifier = 1;
     if (curAnimalIndex != kUngroundedSpecies) isGrounded = true;
-    // TODO(carrying and hazards): ReleasePrey drops what the body carried.
+    ReleasePrey();
     UnlockFromEnemy(nullptr, true);
     EndStealth();
     EndRage();
@@ -51,6 +51,8 @@ void PlayerController::ResetState() {
     if (bodyCollider) bodyCollider->SetEnabled(true);
     DisableMouthCollider();
     if (roarCollider) roarCollider->SetEnabled(false);
+    // A death in the eat sphere's short rest after a meal cancelled the call that turns it on.
+    EatColliderOn();
     if (camTransform)
         if (auto* follow = camTransform->gameObject().GetComponent<pl::SmoothFollow>())
             follow->SetEnabled(false);

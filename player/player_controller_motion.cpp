@@ -37,6 +37,7 @@ constexpr float kCheckGroundedDelay = 0.13f;
 constexpr float kTarLift = 0.5f;
 constexpr float kPantingSeconds = 8;
 constexpr float kSplashSeconds = 2;
+constexpr float kSplashEffectsOffSeconds = 0.5f;
 constexpr int kFirstPersonStyle = 2;
 const pl::Vector3 kPovLocalPosition{0, 0.1f, 0};
 const pl::Vector3 kPovLocalEuler{0, 270, 90};
@@ -58,7 +59,8 @@ void PlayerController::FixedUpdate() {
             StepMoving();
         }
     }
-    // TODO(detectors and hold actions): the action progress bars advance, alive or not.
+    // The hold bars fill and drain for the living and the dead alike.
+    StepActionBars();
 }
 
 void PlayerController::StepLockedOn() {
@@ -146,8 +148,8 @@ void PlayerController::Run() {
         if (isSwimming && startFastSwimParticle) startFastSwimParticle->Play();
         if (myAnimator->GetBool("isFighting")) myAnimator->Play("Run");
         UnlockFromEnemy(nullptr, true);
-        // TODO(carrying and hazards): a carried pup's anchor (mouthTreatPosition) becomes kinematic, and
-        // dragged prey is released.
+        SetPupAnchorKinematic(true);
+        DropPreyToMove();
         if ((!isGrounded && animal.canFly) || (isSwimming && animal.canSwimUnderwater && isPOV)) {
             if (myCamController) myCamController->SetFreeFlight(true);
             if (animal.canFly) {
@@ -170,7 +172,7 @@ void PlayerController::StopRunning() {
         .SetEase(pl::Ease::InOutSine);
     DeactivateMovementSplash();
     if (SimManager* sim = SimManager::instance.get()) sim->StopRunning();
-    // TODO(carrying and hazards): a carried pup's anchor becomes non-kinematic again.
+    SetPupAnchorKinematic(false);
     if ((!isGrounded && animal.canFly) || (isSwimming && animal.canSwimUnderwater)) {
         if (myCamController) myCamController->SetFreeFlight(false);
         if (modelHolder) modelHolder->SetLocalRotation(pl::Quaternion::identity());
@@ -253,7 +255,7 @@ void PlayerController::Jump() {
     Invoke("CanJumpAgain", kCanJumpAgainDelay);
     if (jumpCooldownSprite) jumpCooldownSprite->Fire(kJumpCooldown);
     EndStealth();
-    // TODO(carrying and hazards): dragged prey is released.
+    DropPreyToMove();
     if (isInWater) PlayerSurfaceSplash();
 }
 
@@ -332,5 +334,5 @@ void PlayerController::DisableSplashParticles() {
 
 void PlayerController::DeactivateMovementSplash() {
     if (runWaterParticles) runWaterParticles->StopEmitting();
-    // TODO(carrying and hazards): Invoke("DeactivateSplashingEffects", 0.5f) hides the running splash.
+    Invoke("DeactivateSplashingEffects", kSplashEffectsOffSeconds);
 }

@@ -59,9 +59,10 @@ void PlayerController::BeginPounce(EnemyAggressiveScript* enemy) {
 void PlayerController::PounceFinished(float completion) {
     SimManager* sim = SimManager::instance.get();
     if (sim) sim->NormalTime();
-    // TODO(detectors and hold actions): the eat detector is toggled.
-    // TODO(carrying and hazards): an animal hanging at the leg anchor is detached, made dynamic and
-    // set upright.
+    ToggleEatCollider();
+    // Prey hanging from a flyer's feet is let go (it falls upright).
+    if (curPrey && animal.legTreatPosition && curPrey->transform().parent() == animal.legTreatPosition.get())
+        ReleasePrey();
     pl::GameObject* pounced = tempPounceObject.get();
     EnemyAggressiveScript* enemy =
         pounced && pounced->activeInHierarchy() ? pounced->GetComponent<EnemyAggressiveScript>() : nullptr;
@@ -88,7 +89,7 @@ void PlayerController::PounceFinished(float completion) {
         if (perfect && animal.knockbackPounce) {
             enemy->LaunchIntoTheAir();
         } else if (enemy->maxEatLevel <= kGrabbableEatLevel) {
-            // TODO(carrying and hazards): GrabPrey(animal, false, maxEatLevel).
+            GrabPrey(&enemy->gameObject(), false, enemy->maxEatLevel);
         }
     }
     RestoreCameraAfterSlowMotion(kPounceEndFOV, kPounceEndFOVSeconds);

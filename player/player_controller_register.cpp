@@ -12,7 +12,9 @@ void PlayerController::Register(pl::TypeBuilder<PlayerController>& t) {
     RegisterPounce(t);
     RegisterDeath(t);
     RegisterDetectors(t);
+    RegisterActions(t);
     RegisterCarrying(t);
+    RegisterZones(t);
     RegisterSwimming(t);
     RegisterAbilities(t);
     RegisterVoice(t);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/sim_manager.h"
+#include "player/player_controller.h"
 #include "ui/gui_manager.h"
 
 void GuiInteractMeter::StartInteract(const pl::Ref<pl::Slider>& slider, const char* tag) {
@@ -22,11 +24,11 @@ void GuiInteractMeter::StepInteractMeter() {
 }
 
 void GuiInteractMeter::InteractingComplete() {
-    if (curInteractTag == "Geyser") {
-        // TODO(detectors and hold actions): SimManager::instance->curPlayer->ActivateGeyser().
-    } else if (curInteractTag == "Fire") {
-        // TODO(detectors and hold actions): SimManager::instance->curPlayer->ActivateFire().
-    }
+    PlayerController* player = SimManager::instance ? SimManager::instance->curPlayer.get() : nullptr;
+    if (player && curInteractTag == "Geyser")
+        player->ActivateGeyser();
+    else if (player && curInteractTag == "Fire")
+        player->ActivateFire();
     // Done until the next press, even while the button is still held.
     isInteracting = false;
     interactingCompletionAmount = 0;

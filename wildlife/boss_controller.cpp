@@ -233,7 +233,7 @@ void BossController::ElectricColumnAttack() {
 
 void BossController::EndFlowerBeam() {
     if (waterBeamObject) waterBeamObject->gameObject().SetActive(false);
-    // TODO(carrying and hazards): the player's StopBurning().
+    if (SimManager* sim = SimManager::instance.get(); sim && sim->curPlayer) sim->curPlayer->StopBurning();
 }
 
 pl::Routine BossController::PlayAudioWithDelay(std::string clip, float delay) {

@@ -49,6 +49,8 @@ public:
     virtual void OnCollisionEnter(const Collision&) {}
     virtual void OnCollisionStay(const Collision&) {}
     virtual void OnCollisionExit(const Collision&) {}
+    // Particles of the effect on `effect` hit this object (ParticleSystem's collision reports).
+    virtual void OnParticleCollision(GameObject& /*effect*/) {}
 
     // Lookups on the own object and its tree.
     template <class T>

@@ -111,6 +111,11 @@ public:
     // when a query must see the move at once.
     void SyncTransforms();
 
+    // While a contact call (OnTriggerEnter and its siblings) runs: the receiver's own collider of
+    // that contact. A component on a body's object hears the contacts of the body's child colliders
+    // too, and this tells them apart. None outside a contact call.
+    Collider* contactSelf() const { return contactSelf_; }
+
     // Pairs touching after the last step (for tests and dumps).
     int touchingPairCount() const { return static_cast<int>(touching_.size()); }
     int colliderCount() const { return static_cast<int>(colliders_.size()); }
@@ -210,6 +215,7 @@ private:
                                    std::uint32_t layerMask, QueryTriggerInteraction triggers);
 
     World& world_;
+    Collider* contactSelf_ = nullptr;
     Vector3 gravity_{0, -9.81f, 0};
     std::array<std::uint32_t, 32> ignoredLayers_{};  // bit b of entry a: layers a and b never pair
 

@@ -213,7 +213,14 @@ void PhysicsWorld::DeliverSide(const ContactEvent& e, Collider& self, Rigidbody*
         c = &exitView;
     }
     // As the engine does, disabled components hear contacts too; inactive objects do not.
+    Collider* const outer = contactSelf_;
+    struct Restore {
+        Collider*& slot;
+        Collider* value;
+        ~Restore() { slot = value; }
+    } restore{contactSelf_, outer};
     for (Component* comp : comps.items) {
+        contactSelf_ = &self;
         if (comp->IsDestroyPending() || !comp->gameObject().activeInHierarchy()) continue;
         if (e.phase != Phase::Exit && (!self.state_ || !other.state_)) return;
         if (e.pair.trigger) {

@@ -21,8 +21,9 @@ const std::vector<ScriptCommandInfo>& ScriptCommands() {
         {"stick X Y",
          "holds a thumb (finger 44) on the on-screen stick at X, Y (each -1 to 1; also the "
          "\"Horizontal\" and \"Vertical\" axes; 0 0 lifts it)"},
-        {"touch down|move|up FINGER X Y",
-         "puts finger 0 to 63 down, moves it or lifts it at pixel X, Y; touch cancel FINGER cancels it"},
+        {"touch down|move|up FINGER X Y|PATH",
+         "puts finger 0 to 63 down, moves it or lifts it at pixel X, Y, or at the centre of the control at "
+         "PATH where it is on screen then; touch cancel FINGER cancels it"},
         {"drag FINGER X1 Y1 X2 Y2 SECONDS", "finger down at X1 Y1, moves to X2 Y2 over SECONDS, lifts"},
         {"tap X Y", "finger 0 down at X, Y for one frame, then up for one frame"},
         {"tap-object PATH", "taps where the object is on screen, seen through the main camera"},
@@ -160,8 +161,13 @@ public:
         if (in_.Next(extra)) Fail("unexpected " + QuoteInput(extra) + " at the end");
     }
 
-    float Number(const char* what, float lo, float hi) {
-        const std::string w = Word(what);
+    float Number(const char* what, float lo, float hi) { return NumberOf(Word(what), what, lo, hi); }
+    static bool IsNumber(const std::string& w) {
+        float v = 0;
+        auto r = std::from_chars(w.data(), w.data() + w.size(), v);
+        return r.ec == std::errc() && r.ptr == w.data() + w.size();
+    }
+    float NumberOf(const std::string& w, const char* what, float lo, float hi) {
         float v = 0;
         auto r = std::from_chars(w.data(), w.data() + w.size(), v);
         if (r.ec != std::errc() || r.ptr != w.data() + w.size() || !std::isfinite(v))
@@ -327,7 +333,17 @@ ScriptCommand ParseCommand(const std::string& name, CommandParser& p) {
         c.op = Op::Touch;
         c.action = p.Action(true);
         c.count = p.Integer<int>("FINGER", 0, Script::kMaxFinger);
-        if (c.action != ScriptAction::Cancel) coords(2);
+        if (c.action != ScriptAction::Cancel) {
+            // A pixel, or a control named by its path (found on screen when the line runs).
+            const std::string first = p.Word("X or PATH");
+            if (CommandParser::IsNumber(first)) {
+                c.numbers.push_back(p.NumberOf(first, "X", -Script::kMaxCoordinate, Script::kMaxCoordinate));
+                c.numbers.push_back(p.Number("Y", -Script::kMaxCoordinate, Script::kMaxCoordinate));
+            } else {
+                c.words.push_back(first);
+                c.paths.push_back(first);
+            }
+        }
     } else if (name == "drag") {
         c.op = Op::Drag;
         c.count = p.Integer<int>("FINGER", 0, Script::kMaxFinger);

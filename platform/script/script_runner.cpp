@@ -18,6 +18,7 @@
 #include "platform/script/transform_fields.h"
 #include "platform/ui/button.h"
 #include "platform/ui/stick_finger.h"
+#include "platform/ui/widget.h"
 
 namespace pl {
 
@@ -180,6 +181,18 @@ void ScriptRunner::RunToEnd() {
     while (BeforeFrame()) world_.Frame(frameDt());
 }
 
+Vector2 ScriptRunner::FingerAt(int finger, ScriptAction action, const GameObject& go) const {
+    const Widget* widget = WidgetOf(go);
+    if (go.activeInHierarchy() && widget && widget->isVisible() && !widget->screenRect().empty())
+        return widget->screenRect().center();
+    // A control that went away under a finger already down (a prompt done with): the finger moves
+    // or lifts where it is.
+    if (action != ScriptAction::Down)
+        for (const Touch& t : world_.Service<Input>().touches())
+            if (t.fingerId == finger) return t.position;
+    Fail("touch: " + QuoteInput(go.path()) + " is not on screen");
+}
+
 GameObject& ScriptRunner::Object(const std::string& path) const {
     PathLookup found = FindUniquePath(world_.roots(), path);
     if (!found.object) Fail(found.error);
@@ -252,7 +265,7 @@ void ScriptRunner::Start(const ScriptCommand& c) {
                 input.TouchCancel(finger);
                 break;
             }
-            const Vector2 at{n[0], n[1]};
+            const Vector2 at = w.empty() ? Vector2{n[0], n[1]} : FingerAt(finger, c.action, Object(w[0]));
             if (c.action == ScriptAction::Down)
                 input.TouchDown(finger, at);
             else if (c.action == ScriptAction::Move)

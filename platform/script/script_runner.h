@@ -49,6 +49,9 @@ private:
     void Step();
     void StartTap(Vector2 at);
     GameObject& Object(const std::string& path) const;
+    // Where a finger touches the control on the object: its centre on screen now; once it is gone
+    // from under a finger that is down, where that finger is. Fails otherwise.
+    Vector2 FingerAt(int finger, ScriptAction action, const GameObject& go) const;
     Component& ComponentOf(const std::string& path, const std::string& type) const;
     void Press(GameObject& go);
     void Call(const ScriptCommand& c);

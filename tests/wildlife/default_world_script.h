@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/json_value.h"
 #include "platform/script/script_runner.h"
 #include "tests/core/sim_test_world.h"
 

@@ -67,6 +67,8 @@ TEST_F(ScriptParseTest, ABadLineFailsWithItsNumberAndReason) {
         {"touch press 0 1 1", 1, "expected down, move, up or cancel"},
         {"touch down 64 1 1", 1, "FINGER must be from 0 to 63"},
         {"touch cancel 1 2 3", 1, "unexpected '2'"},
+        {"touch down 1 2", 1, "missing Y"},
+        {"touch up 1 UI/Eat 3", 1, "unexpected '3'"},
         {"key down banana", 1, "unknown key 'banana'"},
         {"key down Space", 1, "unknown key 'Space'"},
         {"button down jump", 1, "unknown button 'jump'"},

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
@@ -242,6 +243,12 @@ TEST_F(ScriptRunnerTest, RunTimeFailuresNameTheLine) {
               "1: press: 'UI/Label' has no button (nothing on it answers OnClick)");
     EXPECT_EQ(Failure("press UI/Hidden"), "1: press: 'UI/Hidden' is not active");
     EXPECT_EQ(Failure("press UI/Locked"), "1: press: the button at 'UI/Locked' is disabled");
+    // A finger touches a control by its path only while it is shown; one already down lifts where it is.
+    EXPECT_EQ(Failure("touch down 1 UI/Hidden"), "1: touch: 'UI/Hidden' is not on screen");
+    EXPECT_EQ(Failure("touch down 2 300 400\nframes 1\ntouch up 2 UI/Label\nframes 1"), "no failure");
+    const std::vector<std::string> frames = LogLines(world, "frame");
+    EXPECT_TRUE(std::any_of(frames.begin(), frames.end(),
+                            [](const std::string& l) { return l.ends_with("touch 2 Ended 300,400"); }));
     EXPECT_EQ(Failure("call UI/Label Marker Add 1"), "1: 'UI/Label' has no Marker component");
     EXPECT_EQ(Failure("event UI/Label Bite"), "1: event: SendMessage 'Bite' on 'UI/Label' has no receiver");
     EXPECT_EQ(Failure("set World/Wolf Marker count \"many\""), "1: set Marker.count: expected an integer");
