@@ -1,5 +1,5 @@
 // The default world played from a script as `packlife run --script` plays it: the player bites the
-// lone grey wolf dead, walks up to the carcass again and holds the eat button for 4.5 s.
+// lone grey wolf dead, walks up to the carcass and holds the eat button for 4.5 s.
 #include <gtest/gtest.h>
 
 #include <string>
