@@ -6,17 +6,16 @@
 
 #include <string>
 
-#include "core/game_types.h"
+#include "bench/default_world_start.h"
 #include "core/sim_manager.h"
 #include "platform/core/world.h"
-#include "platform/scene/scene_catalog.h"
 #include "player/player_controller.h"
 #include "wildlife/boss_battle_manager.h"
 #include "wildlife/boss_controller.h"
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60;
+using bench::kFrame;
 
 struct BossWorld {
     pl::World world;
@@ -24,14 +23,8 @@ struct BossWorld {
     BossController* boss = nullptr;
 
     explicit BossWorld(bool fight) {
-        world.random().Seed(7);
-        RegisterGameTypes(world.types());
-        auto& scenes = world.Service<pl::SceneCatalog>();
-        scenes.SetScene(0, std::string(PACKLIFE_ASSETS_DIR) + "/scenes/world.json");
-        scenes.Load(0);
-        world.Run(3, kFrame);  // past the start-up and its lying tweens
-        player = world.Find("Player")->GetComponent<PlayerController>();
-        player->PlayIdle();
+        bench::PrepareDefaultWorld(world);
+        player = bench::StartDefaultWorld(world);
         if (!fight) {
             world.Run(1, kFrame);
             return;

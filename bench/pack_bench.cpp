@@ -5,20 +5,18 @@
 
 #include <string>
 
-#include "core/game_types.h"
+#include "bench/default_world_start.h"
 #include "core/sim_manager.h"
 #include "platform/core/world.h"
-#include "platform/scene/scene_catalog.h"
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60;
+using bench::kFrame;
 
 void BM_DefaultWorldFramePackMembers(benchmark::State& state) {
     const int members = int(state.range(0));
     pl::World world;
-    world.random().Seed(7);
-    RegisterGameTypes(world.types());
+    bench::PrepareDefaultWorld(world);
     auto& st = world.store();
     st.SetInt("00CurrentDen", 0);
     for (int o = 0; o < 10; ++o) st.SetInt("00" + std::to_string(o) + "WolfPackIndex", o);
@@ -29,10 +27,7 @@ void BM_DefaultWorldFramePackMembers(benchmark::State& state) {
         st.SetInt(p + "StartingAge", 24);
         if (k < 5) st.SetInt("00" + std::to_string(k) + "WolfFollowIndex", k + 1);
     }
-    auto& scenes = world.Service<pl::SceneCatalog>();
-    scenes.SetScene(0, std::string(PACKLIFE_ASSETS_DIR) + "/scenes/world.json");
-    scenes.Load(0);
-    world.Run(3, kFrame);  // past the start-up
+    bench::StartDefaultWorld(world);
     for (auto _ : state) world.Frame(kFrame);
     int loaded = 0;
     for (const auto& mate : SimManager::instance->mateAnimals) loaded += mate ? 1 : 0;

@@ -12,10 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "core/game_types.h"
+#include "bench/default_world_start.h"
 #include "core/sim_manager.h"
 #include "platform/core/world.h"
-#include "platform/scene/scene_catalog.h"
 #include "player/player_controller.h"
 #include "wildlife/enemy_aggressive_script.h"
 #include "wildlife/enemy_behavior_controller.h"
@@ -23,7 +22,7 @@
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60;
+using bench::kFrame;
 
 struct DefaultWorld {
     pl::World world;
@@ -32,14 +31,8 @@ struct DefaultWorld {
     float angle = 0;
 
     explicit DefaultWorld(bool run) : running(run) {
-        world.random().Seed(7);
-        RegisterGameTypes(world.types());
-        auto& scenes = world.Service<pl::SceneCatalog>();
-        scenes.SetScene(0, std::string(PACKLIFE_ASSETS_DIR) + "/scenes/world.json");
-        scenes.Load(0);
-        world.Run(3, kFrame);  // past the start-up and its lying tweens
-        player = world.Find("Player")->GetComponent<PlayerController>();
-        player->PlayIdle();  // on its feet
+        bench::PrepareDefaultWorld(world);
+        player = bench::StartDefaultWorld(world);
         for (int i = 0; i < 60; ++i) Frame();
         if (running) player->Run();
         for (int i = 0; i < 60; ++i) Frame();

@@ -1,0 +1,32 @@
+#pragma once
+// The default world as the game starts it, for the benchmarks that time its frames: seeded, loaded
+// from the scene catalogue and played past the start-up, with the player's animal on its feet.
+#include <string>
+
+#include "core/game_types.h"
+#include "platform/core/world.h"
+#include "platform/scene/scene_catalog.h"
+#include "player/player_controller.h"
+
+namespace bench {
+
+inline constexpr float kFrame = 1.0f / 60;
+
+// Seeds the world and registers the game's types; a benchmark may seed the store after this.
+inline void PrepareDefaultWorld(pl::World& world) {
+    world.random().Seed(7);
+    RegisterGameTypes(world.types());
+}
+
+// Loads the default world, plays past the start-up and its lying tweens, and stands the animal up.
+inline PlayerController* StartDefaultWorld(pl::World& world) {
+    auto& scenes = world.Service<pl::SceneCatalog>();
+    scenes.SetScene(0, std::string(PACKLIFE_ASSETS_DIR) + "/scenes/world.json");
+    scenes.Load(0);
+    world.Run(3, kFrame);
+    auto* player = world.Find("Player")->GetComponent<PlayerController>();
+    player->PlayIdle();
+    return player;
+}
+
+}  // namespace bench
