@@ -40,6 +40,7 @@ void SimManager::Register(pl::TypeBuilder<SimManager>& t) {
     SimDens::RegisterFacet(t);
     SimBonding::RegisterFacet(t);
     SimPackLife::RegisterFacet(t);
+    SimPackCommands::RegisterFacet(t);
     SimRelationships::RegisterFacet(t);
     SimWorldState::RegisterFacet(t);
     SimZones::RegisterFacet(t);
