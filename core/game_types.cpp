@@ -4,6 +4,7 @@
 #include "pack/faction_member_component.h"
 #include "pack/mate_aggressive_script.h"
 #include "pack/mate_behavior_controller.h"
+#include "pack/mate_death_timer.h"
 #include "pack/mate_follow_behavior.h"
 #include "pack/mate_idle_behavior.h"
 #include "pack/race_script.h"
@@ -111,6 +112,7 @@ void RegisterGameTypes(pl::TypeRegistry& types) {
     types.Add<FactionMemberComponent>();
     types.Add<MateBehaviorController>();
     types.Add<MateIdleBehavior>();
+    types.Add<MateDeathTimer>();
     types.Add<MateFollowBehavior>();
     types.Add<MateAggressiveScript>();
     types.Add<RaceScript>();
