@@ -12,7 +12,7 @@
 #include "player/player_controller.h"
 
 namespace {
-constexpr float kRingRayHeight = 50;   // a ring spot's ground ray starts this far above the target
+constexpr float kRingRayHeight = 50;  // a ring spot's ground ray starts this far above the target
 constexpr float kRingRayLength = 300;
 }  // namespace
 
@@ -48,8 +48,9 @@ void SimPackCommands::UpdateMemberStatBoosters(int spot, int packId) {
     MateBehaviorController* member = s.SpotMember(spot);
     if (!member || !member->myAggressiveBehavior || !SimGameState::IsPackId(packId)) return;
     const auto p = size_t(packId);
-    member->myAggressiveBehavior->UpdateStatBoosters(s.stat_1_EffectIncreaseAmount[p], s.stat_2_EffectIncreaseAmount[p],
-                                                     s.stat_3_EffectIncreaseAmount[p], s.stat_4_EffectIncreaseAmount[p]);
+    member->myAggressiveBehavior->UpdateStatBoosters(
+        s.stat_1_EffectIncreaseAmount[p], s.stat_2_EffectIncreaseAmount[p], s.stat_3_EffectIncreaseAmount[p],
+        s.stat_4_EffectIncreaseAmount[p]);
 }
 
 void SimPackCommands::UpdateMemberFightStats(int spot, int packId, int level) {

@@ -14,7 +14,8 @@ void SimPackCommands::ActivateFormation(int f) {
     const auto& points = s.flightFormations[size_t(f)].formationPoints;
     for (int k = 0; k < SimGameState::kMateSpotCount; ++k) {
         MateBehaviorController* member = s.SpotMember(k);
-        if (!member || !member->myFollowBehavior || size_t(k) >= points.size() || !points[size_t(k)]) continue;
+        if (!member || !member->myFollowBehavior || size_t(k) >= points.size() || !points[size_t(k)])
+            continue;
         MateFollowBehavior& follow = *member->myFollowBehavior;
         // A member at home or dead takes the point for later; only a living follower sets off for it.
         if (s.mateIsFollowing[size_t(k)] && s.mateAliveStatus[size_t(k)] && member->canAct)

@@ -31,9 +31,10 @@ TEST(MateIdleTest, GaitDrawsAndPoses) {
         Speed speed;
         float target;
     };
-    const Gait gaits[] = {{0, false, Speed::fast, 1},    {0, true, Speed::still, 0},  {1, false, Speed::normal, 0.6f},
-                          {6, false, Speed::normal, 0.6f}, {7, false, Speed::slow, 0.3f}, {12, true, Speed::slow, 0.3f},
-                          {13, false, Speed::still, 0},  {19, false, Speed::still, 0}};
+    const Gait gaits[] = {{0, false, Speed::fast, 1},      {0, true, Speed::still, 0},
+                          {1, false, Speed::normal, 0.6f}, {6, false, Speed::normal, 0.6f},
+                          {7, false, Speed::slow, 0.3f},   {12, true, Speed::slow, 0.3f},
+                          {13, false, Speed::still, 0},    {19, false, Speed::still, 0}};
     for (const Gait& g : gaits) {
         idle.inWater = g.inWater;
         w.world.random().ScriptOne(DrawFor(g.n));
@@ -150,9 +151,10 @@ TEST(MateFollowTest, DistanceClassesUseThePreviousTicksPlayerSpeed) {
         float d, playerSpeed;
         Distance before, after;
     };
-    const Case cases[] = {{400, 0, Distance::far, Distance::toofar},  {200, 0, Distance::toofar, Distance::far},
-                          {100, 0.5f, Distance::far, Distance::close}, {100, 0, Distance::far, Distance::tooclose},
-                          {5, 0.5f, Distance::close, Distance::close}, {5, 0.5f, Distance::far, Distance::far}};
+    const Case cases[] = {
+        {400, 0, Distance::far, Distance::toofar},   {200, 0, Distance::toofar, Distance::far},
+        {100, 0.5f, Distance::far, Distance::close}, {100, 0, Distance::far, Distance::tooclose},
+        {5, 0.5f, Distance::close, Distance::close}, {5, 0.5f, Distance::far, Distance::far}};
     const pl::Vector3 at = w.playerTransform().position();
     for (const Case& c : cases) {
         follow.playerDistance = c.before;
@@ -161,7 +163,8 @@ TEST(MateFollowTest, DistanceClassesUseThePreviousTicksPlayerSpeed) {
         m.transform().SetPosition(at + pl::Vector3{0, 0, c.d});
         follow.UpdateReactions();
         EXPECT_EQ(follow.playerDistance, c.after) << c.d << " at " << c.playerSpeed;
-        EXPECT_FLOAT_EQ(follow.curPlayerSpeed, w.player().GetCurrentPlayerSpeed()) << "read for the next tick";
+        EXPECT_FLOAT_EQ(follow.curPlayerSpeed, w.player().GetCurrentPlayerSpeed())
+            << "read for the next tick";
         EXPECT_TRUE(follow.enabled());
     }
     // Close to a slow player that does not run, the member rests.

@@ -98,7 +98,8 @@ TEST(TouchActionsTest, ATappedAnimalOffersThePacksOrders) {
     w.Play("press UI/PackCommands/TouchActions/Attack\nframes 1\n");
     EXPECT_FALSE(s.touchActionsPanel->gameObject().activeSelf());
     EXPECT_FALSE(s.touchTarget);
-    for (int k = 0; k < 2; ++k) EXPECT_EQ(w.mate(k).myAggressiveBehavior->targetTransform.get(), &wolf.transform());
+    for (int k = 0; k < 2; ++k)
+        EXPECT_EQ(w.mate(k).myAggressiveBehavior->targetTransform.get(), &wolf.transform());
     // A dead animal offers nothing.
     wolf.Bitten(1000, false, false, false, false, false, false, false, false, false, nullptr);
     s.ShowTouchActions(&wolf.transform());
@@ -115,7 +116,8 @@ TEST(SurroundTest, RingSpotsStandRoundTheTargetAsThePlayerSeesIt) {
         const float a = deg * pl::Mathf::Deg2Rad;
         return pl::Vector3{10 + 15 * std::sin(a), 0, 20 + 15 * std::cos(a)};
     };
-    const Case cases[] = {{1, {{10, 0, 5}}}, {2, {{25, 0, 20}, {-5, 0, 20}}}, {3, {at(180), at(300), at(60)}}};
+    const Case cases[] = {
+        {1, {{10, 0, 5}}}, {2, {{25, 0, 20}, {-5, 0, 20}}}, {3, {at(180), at(300), at(60)}}};
     for (const Case& k : cases)
         for (int i = 0; i < k.n; ++i) {
             const pl::Vector3 got = SimManager::RingSpot(c, i, k.n, 0);

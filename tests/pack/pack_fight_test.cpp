@@ -58,7 +58,8 @@ TEST(MateFightTest, BandsByDistanceToTheTarget) {
         float d;
         Band band;
     };
-    for (const Case c : {Case{13.5f, Band::far}, Case{10, Band::medium}, Case{3.5f, Band::close}, Case{3, Band::tooclose}}) {
+    for (const Case c :
+         {Case{13.5f, Band::far}, Case{10, Band::medium}, Case{3.5f, Band::close}, Case{3, Band::tooclose}}) {
         fight.firstApproach = false;
         fight.canDoAction = false;
         target.transform().SetPosition(m.transform().position() + pl::Vector3{c.d, 0, 0});

@@ -21,14 +21,14 @@ TEST(VectorSlerpTest, TurnsAlongTheArcAndScalesTheLength) {
     };
     const float h = std::sqrt(0.5f);
     const Case cases[] = {
-        {{1, 0, 0}, {0, 0, 1}, 0.5f, {h, 0, h}},           // a quarter turn, halfway
-        {{2, 0, 0}, {0, 0, 4}, 0.5f, {3 * h, 0, 3 * h}},   // length 2 to 4: 3 halfway
+        {{1, 0, 0}, {0, 0, 1}, 0.5f, {h, 0, h}},          // a quarter turn, halfway
+        {{2, 0, 0}, {0, 0, 4}, 0.5f, {3 * h, 0, 3 * h}},  // length 2 to 4: 3 halfway
         {{1, 0, 0}, {0, 0, 1}, 0, {1, 0, 0}},
         {{1, 0, 0}, {0, 0, 1}, 1, {0, 0, 1}},
-        {{1, 0, 0}, {0, 0, 1}, 2, {0, 0, 1}},              // clamped
+        {{1, 0, 0}, {0, 0, 1}, 2, {0, 0, 1}},  // clamped
         {{1, 0, 0}, {0, 0, 1}, -1, {1, 0, 0}},
-        {{0, 0, 10}, {0, 0, 20}, 0.04f, {0, 0, 10.4f}},    // same direction: a straight walk
-        {{0, 0, 0}, {0, 0, 20}, 0.25f, {0, 0, 5}},         // from the origin: no arc
+        {{0, 0, 10}, {0, 0, 20}, 0.04f, {0, 0, 10.4f}},  // same direction: a straight walk
+        {{0, 0, 0}, {0, 0, 20}, 0.25f, {0, 0, 5}},       // from the origin: no arc
     };
     for (const Case& c : cases) ExpectNear(pl::Vector3::Slerp(c.a, c.b, c.t), c.want);
 }
