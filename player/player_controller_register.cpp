@@ -18,4 +18,5 @@ void PlayerController::Register(pl::TypeBuilder<PlayerController>& t) {
     RegisterSwimming(t);
     RegisterAbilities(t);
     RegisterVoice(t);
+    RegisterSocial(t);
 }

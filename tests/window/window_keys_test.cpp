@@ -185,7 +185,7 @@ TEST_F(WindowPlayKeysTest, NumberKeysTapTheShownActionButtonsInOrder) {
         Key(keys[k], false);
         Frames(3);
     }
-    EXPECT_TRUE(w->Object("UI/Hud/Actions/Sounds/Roar").activeSelf());  // the toggle opened the sounds
+    EXPECT_TRUE(w->player().soundPanelActive);  // the toggle opened the sounds
 }
 
 TEST_F(WindowPlayKeysTest, EscOpensAndClosesTheMenuAndSpaceJumps) {
