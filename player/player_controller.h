@@ -372,7 +372,29 @@ public:
     void DodgePeriodEnded() { enemyIsAttacking = false; }
     void SuccessfulDodge(int maxHealth);
 
-    // The methods of swimming and web are declared here by the feature that builds them.
+    // ===== water (player_controller_water.cpp): the swim and submerged spheres' relays =====
+    // Swimming starts (a species that cannot swim only wades): gravity off, run and jump hidden.
+    void EnterWater();
+    void LeaveWater();
+    // Diving or surfacing: the oxygen meter follows.
+    void Submerged(bool isSubmerged);
+
+    // ===== web and flight buttons (player_controller_web.cpp) =====
+    // Zips to where the camera looks, 2 to 80 units off, standing on "Wall" or "Ground": an eighth
+    // of a second per unit with the gates closed.
+    void FireWeb();
+    void WebRunFinished();
+    // Pressing one direction clears the other.
+    void StartFlyUp();
+    void StopFlyUp() { isFlyingUp = false; }
+    void StartFlyDown();
+    void StopFlyDown() { isFlyingDown = false; }
+    void ShowGroundButton();
+    // Hides a shown land button; the eat state clears only when no food is current.
+    void HideGroundButton();
+    void CanGroundAgain() { canGetGrounded = true; }
+    void LandOnTree() {}  // kept for the calls by name; it has no effect
+    void TakeFlight() {}  // kept for the calls by name; it has no effect
 
     // ===== voice (player_controller_voice.cpp): the calls, the sound panel, scent marking =====
     // Each call needs the act gate open and the animal alive; roar and growl keep gates of their own
@@ -588,7 +610,8 @@ private:
     static void RegisterActions(pl::TypeBuilder<PlayerController>& t);
     static void RegisterCarrying(pl::TypeBuilder<PlayerController>& t);
     static void RegisterZones(pl::TypeBuilder<PlayerController>& t);
-    static void RegisterSwimming(pl::TypeBuilder<PlayerController>& t);
+    static void RegisterWater(pl::TypeBuilder<PlayerController>& t);
+    static void RegisterWeb(pl::TypeBuilder<PlayerController>& t);
     static void RegisterAbilities(pl::TypeBuilder<PlayerController>& t);
     static void RegisterVoice(pl::TypeBuilder<PlayerController>& t);
     static void RegisterSocial(pl::TypeBuilder<PlayerController>& t);
@@ -662,7 +685,10 @@ private:
     // --- zone helpers ---
     // Outside a contact call, or the contact is the body collider's own.
     bool IsBodyContact() const;
-    void EnterWater(pl::Collider& water);
+    // The body wades into water (swimming is the swim sphere's).
+    void WadeIn(pl::Collider& water);
+    void StopSwimLoop();
+    void SetGravity(bool on);
     // A damage tick by name at once and every 0.5 s while the flag is set.
     void StartHazard(bool& flag, const char* tick);
     void StopHazard(bool& flag, const char* tick);

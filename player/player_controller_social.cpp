@@ -5,7 +5,7 @@
 #include "player/player_controller.h"
 
 namespace {
-constexpr float kContestPoseSeconds = 7;    // roar and song contests hold the animal this long
+constexpr float kContestPoseSeconds = 7;  // roar and song contests hold the animal this long
 constexpr float kHeldRoarAnimatorSpeed = 0.05f;
 constexpr float kSleepCameraHeight = 0.4f;
 constexpr float kSleepGrounderOffset = -0.1f;

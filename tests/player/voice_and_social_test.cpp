@@ -87,7 +87,10 @@ TEST(VoiceTest, EachCallNeedsItsGatesAndTheBarkItsCooldown) {
         p.Growl();
         EXPECT_TRUE(p.*c.gate);
         p.isAlive = true;
-        if (std::string(c.button) == "Roar") p.Roar(); else p.Growl();
+        if (std::string(c.button) == "Roar")
+            p.Roar();
+        else
+            p.Growl();
         EXPECT_FALSE(p.*c.gate);
         EXPECT_TRUE(p.roarCollider->enabled());  // the growl opens the roar sphere as well
     }

@@ -155,10 +155,10 @@ TEST_F(WindowPlayKeysTest, TheMouseDragsTurnsTapsAndPinches) {
 }
 
 TEST_F(WindowPlayKeysTest, NumberKeysTapTheShownActionButtonsInOrder) {
-    // At the start: attack, swipe, jump and the sounds toggle (running needs more energy).
+    // At the start: attack, swipe, jump, the web and the sounds toggle (running needs more energy).
     const std::vector<pl::GameObject*> shown = controls->ActionButtons();
-    ASSERT_EQ(shown.size(), 4u);
-    const char* const names[] = {"Attack", "Swipe", "Jump", "Toggle"};
+    ASSERT_EQ(shown.size(), 5u);
+    const char* const names[] = {"Attack", "Swipe", "Jump", "Web", "Toggle"};
     for (size_t b = 0; b < shown.size(); ++b) EXPECT_EQ(shown[b]->name(), names[b]);
     auto pressed = [&] {
         std::vector<size_t> down;
