@@ -10,7 +10,7 @@
 
 namespace {
 constexpr float kWebRange = 80;
-constexpr float kWebMinDistance = 2;        // closer than this is no zip
+constexpr float kWebMinDistance = 2;  // closer than this is no zip
 constexpr float kWebSecondsPerUnit = 0.125f;
 }  // namespace
 
@@ -19,7 +19,8 @@ void PlayerController::FireWeb() {
     const pl::Transform* origin = climbRayPosition ? climbRayPosition.get() : &transform();
     const pl::Vector3 aim = myCamController ? myCamController->transform().forward() : transform().forward();
     pl::RaycastHit webHit;
-    if (!world().Service<pl::PhysicsWorld>().Raycast(origin->position(), aim, webHit, kWebRange, std::uint32_t(webShootMask)))
+    if (!world().Service<pl::PhysicsWorld>().Raycast(origin->position(), aim, webHit, kWebRange,
+                                                     std::uint32_t(webShootMask)))
         return;
     if (curGroundTag != "Wall" && curGroundTag != "Ground") return;
     const float distance = pl::Vector3::Distance(transform().position(), webHit.point);

@@ -13,9 +13,8 @@ void SurfaceWalker::Start() {
 
 bool SurfaceWalker::SolidRay(const pl::Vector3& origin, const pl::Vector3& direction, float range,
                              pl::RaycastHit& hit) {
-    return world().Service<pl::PhysicsWorld>().Raycast(origin, direction, hit, range,
-                                                        pl::kDefaultRaycastLayers,
-                                                        pl::QueryTriggerInteraction::Ignore);
+    return world().Service<pl::PhysicsWorld>().Raycast(
+        origin, direction, hit, range, pl::kDefaultRaycastLayers, pl::QueryTriggerInteraction::Ignore);
 }
 
 void SurfaceWalker::ProbeGround() {
@@ -33,5 +32,6 @@ void SurfaceWalker::ProbeGround() {
 void SurfaceWalker::AlignToSurface(float dt) {
     myNormal = pl::Vector3::Lerp(myNormal, surfaceNormal, lerpSpeed * dt).normalized();
     const pl::Vector3 forward = pl::Vector3::ProjectOnPlane(transform().forward(), myNormal);
-    if (forward.sqrMagnitude() > 1e-8f) transform().SetRotation(pl::Quaternion::LookRotation(forward, myNormal));
+    if (forward.sqrMagnitude() > 1e-8f)
+        transform().SetRotation(pl::Quaternion::LookRotation(forward, myNormal));
 }

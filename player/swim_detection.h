@@ -12,7 +12,7 @@ class SwimDetection : public pl::Component {
 public:
     PL_COMPONENT(SwimDetection)
 
-    pl::Ref<PlayerController> myPlayer;     // the player's relays
+    pl::Ref<PlayerController> myPlayer;      // the player's relays
     pl::Ref<MateBehaviorController> myMate;  // a pack member's relay
 
     void OnTriggerEnter(pl::Collider& other) override;

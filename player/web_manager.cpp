@@ -7,7 +7,8 @@ void WebManager::StartWeb(const pl::Vector3& webStartPos, const pl::Vector3& end
         world().log().Warning("WebManager: no web line template; the web is not drawn");
         return;
     }
-    pl::GameObject& line = world().Instantiate(*lineRendererPrefab, pl::Vector3::zero(), pl::Quaternion::identity());
+    pl::GameObject& line =
+        world().Instantiate(*lineRendererPrefab, pl::Vector3::zero(), pl::Quaternion::identity());
     line.SetActive(true);
     curLineRenderer = line.GetComponent<pl::LineRenderer>();
     if (!curLineRenderer) return;

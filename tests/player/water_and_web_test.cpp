@@ -92,7 +92,8 @@ TEST(WebTest, TooCloseTooFarOrOffTheGroundNoZipAndAFortyUnitZipLastsFiveSeconds)
         float wall;  // <= 0: no wall
         const char* groundTag;
     };
-    const Refusal refusals[] = {{"two units", 1.6f, "Ground"}, {"nothing within 80", 0, "Ground"}, {"on ice", 40, "Ice"}};
+    const Refusal refusals[] = {
+        {"two units", 1.6f, "Ground"}, {"nothing within 80", 0, "Ground"}, {"on ice", 40, "Ice"}};
     for (const Refusal& r : refusals) {
         SCOPED_TRACE(r.why);
         WaterWorld w;
