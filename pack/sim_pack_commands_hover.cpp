@@ -64,8 +64,9 @@ void SimPackCommands::DisplayMateHoverActions(pl::GameObject* mateObject) {
 void SimPackCommands::HideMateHoverPanel() {
     SimManager& s = sim();
     s.CancelInvoke("HideMateHoverPanel");
-    // Played back only when open: a closed panel stays closed rather than growing back in reverse.
-    if (mateHoveScaleScript && HoverPanelOpen()) mateHoveScaleScript->PlayReverse();
+    // Played back when open or opening: a closed panel stays closed rather than growing back in reverse.
+    pl::TweenScale* scale = mateHoveScaleScript.get();
+    if (scale && (HoverPanelOpen() || (scale->isRunning() && scale->isForward()))) scale->PlayReverse();
 }
 
 void SimPackCommands::HaveMateHold() {

@@ -86,6 +86,12 @@ TEST(HoverActionsTest, CarryingNeedsAGrownFollower) {
     EXPECT_EQ(s.announcementLabel->text, "No mates available!");
     w.Advance(0.5f);
     EXPECT_FALSE(Open(s)) << "the action closes the panel";
+    // An action taken while the panel is still growing closes it too.
+    s.ShowTouchActions(&w.mate().transform());
+    w.Frames(2);
+    s.HaveMateHold();
+    w.Advance(0.5f);
+    EXPECT_FALSE(Open(s)) << "the action closes the panel";
 }
 
 TEST(TouchActionsTest, ATappedAnimalOffersThePacksOrders) {

@@ -25,7 +25,8 @@ TEST(PackFightScriptTest, ThePackFollowsInFormationAndJoinsTheFight) {
     EXPECT_EQ(d[6], pl::Json::parse("[1.0, 1.0, 1.0]")) << "the hover panel is open";
     EXPECT_EQ(d[7], 1) << "over the tapped member";
     EXPECT_EQ(d[11], true) << "the player's bite locked on";
-    for (int k = 13; k <= 15; ++k) EXPECT_EQ(d[size_t(k)], "GreyWolf0") << "member " << k - 13 << " fights it";
+    for (int k = 13; k <= 15; ++k)
+        EXPECT_EQ(d[size_t(k)], "GreyWolf0") << "member " << k - 13 << " fights it";
     EXPECT_LT(d[16].get<int>(), d[12].get<int>()) << "the pack's bites land";
 }
 
