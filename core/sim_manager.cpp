@@ -41,6 +41,7 @@ void SimManager::Register(pl::TypeBuilder<SimManager>& t) {
     SimBonding::RegisterFacet(t);
     SimPackLife::RegisterFacet(t);
     SimPackCommands::RegisterFacet(t);
+    SimCare::RegisterFacet(t);
     SimRelationships::RegisterFacet(t);
     SimWorldState::RegisterFacet(t);
     SimZones::RegisterFacet(t);
