@@ -43,7 +43,7 @@ void SimCare::BeginCareScene(MateBehaviorController& mate) {
     SimManager& s = sim();
     careSpot_ = s.mateTouchIndex;
     TweenCameraToMate(&mate.gameObject());
-    // TODO(vocal and social actions): PlayerController::PauseMovement(kCareSeconds) freezes the player.
+    if (s.curPlayer) s.curPlayer->PauseMovement(kCareSeconds);
     canDoMateAction = false;
     // TODO(pack commands): HideMateHoverPanel.
     SetShown(s.allGUIObjects, false);
@@ -134,8 +134,9 @@ bool SimCare::HasTreatsAvailable() const {
 void SimCare::FeedMateTreat() {
     if (!HasTreatsAvailable()) {
         if (GUIManager* gui = GUIManager::instance.get())
-            gui->ShowTooltipPanel("Not Enough Treats",
-                                  "Hunt for more prey! Each time you defeat an animal your gain more treats!");
+            gui->ShowTooltipPanel(
+                "Not Enough Treats",
+                "Hunt for more prey! Each time you defeat an animal your gain more treats!");
         return;
     }
     MateBehaviorController* mate = TouchedMate();
@@ -210,45 +211,46 @@ void SimCare::TellMateEatTreat() {
 }
 
 void SimCare::EnemyFinishedEatingTreat() {
-    sim().ShowBondOffer("Yummm... that was a tasty snack! If you keep me fed I'd love to be a part of your pack!");
+    sim().ShowBondOffer(
+        "Yummm... that was a tasty snack! If you keep me fed I'd love to be a part of your pack!");
 }
 
 // --- paw, snuggle, wrestle ---
 
 void SimCare::PawMate() {
     PlayWithMate(
-        [](MateBehaviorController& mate, pl::Transform*) {
+        [](MateBehaviorController& mate, PlayerController* player) {
             mate.Play();
-            // TODO(vocal and social actions): PlayerController::PawMate, the player's paw.
+            if (player) player->PawMate();
         },
         "Play", " Praised!", kPlayReopenSeconds);
 }
 
 void SimCare::SnuggleMate() {
     PlayWithMate(
-        [](MateBehaviorController& mate, pl::Transform* player) {
-            mate.Snuggle(player);
-            // TODO(vocal and social actions): PlayerController::SnuggleMate, the player's snuggle.
+        [](MateBehaviorController& mate, PlayerController* player) {
+            mate.Snuggle(player ? &player->transform() : nullptr);
+            if (player) player->SnuggleMate();
         },
         "Snuggle", " Snuggled!", kPlayReopenSeconds);
 }
 
 void SimCare::WrestleMate() {
     PlayWithMate(
-        [](MateBehaviorController& mate, pl::Transform* player) {
-            mate.Wrestle(player);
-            // TODO(vocal and social actions): PlayerController::WrestleMate(mate, mate.curAgeIndex).
+        [](MateBehaviorController& mate, PlayerController* player) {
+            mate.Wrestle(player ? &player->transform() : nullptr);
+            if (player) player->WrestleMate(&mate.gameObject(), mate.curAgeIndex);
         },
         "Wrestle", " Wrestled!", kWrestleReopenSeconds);
 }
 
-void SimCare::PlayWithMate(void (*pose)(MateBehaviorController&, pl::Transform*), const char* deed,
+void SimCare::PlayWithMate(void (*pose)(MateBehaviorController&, PlayerController*), const char* deed,
                            const char* praise, float reopenSeconds) {
     if (!canDoMateAction) return;
     MateBehaviorController* mate = TouchedMate();
     if (!mate) return;
     SimManager& s = sim();
-    pose(*mate, s.curPlayer ? &s.curPlayer->transform() : nullptr);
+    pose(*mate, s.curPlayer.get());
     RewardCare(s.mateTouchIndex, deed, 2, 0, praise);
     canDoMateAction = false;
     s.Invoke("AllowMateAction", reopenSeconds);
@@ -261,7 +263,8 @@ void SimCare::RewardCare(int spot, const std::string& deed, float affinity, floa
         FactionMemberComponent* member = s.mateFactionMembers[size_t(spot)].get();
         if (member) {
             s.ReportDeed(deed, *member);
-            if (s.playerFactionMember) s.ChangeRelationshipTraits(*s.playerFactionMember, *member, affinity, trust, 0);
+            if (s.playerFactionMember)
+                s.ChangeRelationshipTraits(*s.playerFactionMember, *member, affinity, trust, 0);
         }
     }
     s.GainExperience(kCareExperience, " " + GetAnimalName(s.GetPackID(spot + 1)) + praise);
@@ -318,7 +321,7 @@ void SimCare::MateCameraTweenFinished() {
     SimManager& s = sim();
     SetShown(s.allGUIObjects, true);
     if (s.playerCameraScript) s.playerCameraScript->SetEnabled(true);
-    // TODO(vocal and social actions): PlayerController::AllowAct, the player may act and move again.
+    if (s.curPlayer) s.curPlayer->AllowAct();
     canDoMateAction = true;
 }
 

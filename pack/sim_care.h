@@ -17,17 +17,18 @@
 
 class FactionMemberComponent;
 class MateBehaviorController;
+class PlayerController;
 class TouchManager;
 
 class SimCare : public SimFacet<SimCare> {
 public:
-    static constexpr float kCareSeconds = 60;    // a cleaning ends by then; the player is held as long
-    static constexpr float kRubAmount = 0.004f;  // clean amount per rubbing touch: 250 clean a member
-    static constexpr float kRubQuietSeconds = 0.2f;   // the rubbing sound stops this long after a rub
-    static constexpr float kCameraSeconds = 3;        // the close-up camera's way there and back
-    static constexpr float kTreatEatDelay = 1;        // a dropped treat is walked to after this
-    static constexpr float kTreatCameraBack = 5;      // and the camera returns after this
-    static constexpr float kPlayReopenSeconds = 1;    // paw and snuggle
+    static constexpr float kCareSeconds = 60;        // a cleaning ends by then; the player is held as long
+    static constexpr float kRubAmount = 0.004f;      // clean amount per rubbing touch: 250 clean a member
+    static constexpr float kRubQuietSeconds = 0.2f;  // the rubbing sound stops this long after a rub
+    static constexpr float kCameraSeconds = 3;       // the close-up camera's way there and back
+    static constexpr float kTreatEatDelay = 1;       // a dropped treat is walked to after this
+    static constexpr float kTreatCameraBack = 5;     // and the camera returns after this
+    static constexpr float kPlayReopenSeconds = 1;   // paw and snuggle
     static constexpr float kWrestleReopenSeconds = 2;
     static constexpr int kCareExperience = 50;
     static constexpr int kTreatExperience = 100;
@@ -45,12 +46,12 @@ public:
     float timerTweenFloat = 1;  // time left of the running timed scene, 1..0
 
     pl::Ref<pl::GameObject> cleaningPanel;
-    pl::Ref<pl::Slider> cleaningSlider;      // clean amount
-    pl::Ref<pl::Slider> cleaningTimeSlider;  // time left
+    pl::Ref<pl::Slider> cleaningSlider;             // clean amount
+    pl::Ref<pl::Slider> cleaningTimeSlider;         // time left
     pl::Ref<pl::ParticleSystem> cleaningParticles;  // their object's audio source is the rubbing sound
     pl::Ref<pl::GameObject> treatsPanel;
-    pl::Ref<pl::Transform> treatTouchHolder;  // where a new treat appears
-    std::string treatSpawnSound;              // clip
+    pl::Ref<pl::Transform> treatTouchHolder;    // where a new treat appears
+    std::string treatSpawnSound;                // clip
     pl::Ref<pl::SplinePath> cameraSimpleTween;  // two anchors: from the camera to its close-up spot
     pl::Ref<TouchManager> myTouchManager;
 
@@ -96,10 +97,11 @@ private:
     void TweenCameraTo(pl::Transform* lookAt, pl::Transform* spot);
     // The player's cut of a care scene with the member in `spot`: a deed, the rises both ways and
     // the experience with " " + name + `praise`.
-    void RewardCare(int spot, const std::string& deed, float affinity, float trust, const std::string& praise);
+    void RewardCare(int spot, const std::string& deed, float affinity, float trust,
+                    const std::string& praise);
     // Paw, snuggle and wrestle: the member's pose beside the player, the reward, and the gate shut
     // for reopenSeconds.
-    void PlayWithMate(void (*pose)(MateBehaviorController&, pl::Transform*), const char* deed,
+    void PlayWithMate(void (*pose)(MateBehaviorController&, PlayerController*), const char* deed,
                       const char* praise, float reopenSeconds);
     // The close-up on the member, the player frozen, the gate shut and the HUD hidden while a care
     // scene holds the camera.

@@ -94,7 +94,8 @@ TEST(CareCleaningTest, DoneOrTimedOutTheRewardsAreTheSame) {
         int rubs;
         float wait;
     };
-    const Case cases[] = {{"rubbed clean", 250, 0}, {"time ran out", 100, 60.05f}, {"never rubbed", 0, 60.05f}};
+    const Case cases[] = {
+        {"rubbed clean", 250, 0}, {"time ran out", 100, 60.05f}, {"never rubbed", 0, 60.05f}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.how);
         CareWorld w;
@@ -146,6 +147,8 @@ TEST(CareGateTest, CleaningHoldsTheGateUntilTheCameraIsBack) {
     s.CleanMate();
     EXPECT_FALSE(s.canDoMateAction);
     EXPECT_FALSE(s.playerCameraScript->enabled());
+    EXPECT_FALSE(s.curPlayer->canMove);
+    EXPECT_FALSE(s.curPlayer->canAct);
     w.Advance(3.05f);
     // The close-up reached the member's camera spot.
     EXPECT_LT(pl::Vector3::Distance(cam.transform().position(), w.fern().myCameraSpot->position()), 1e-3f);
@@ -155,8 +158,8 @@ TEST(CareGateTest, CleaningHoldsTheGateUntilTheCameraIsBack) {
     EXPECT_FALSE(w.Remembers("Play"));
 
     w.Rub(250);
-    const pl::Vector3 home = s.curPlayer->transform().position() +
-                             cam.transform().TransformDirection({0, 1, -3.5f});
+    const pl::Vector3 home =
+        s.curPlayer->transform().position() + cam.transform().TransformDirection({0, 1, -3.5f});
     w.Advance(2.95f);
     EXPECT_FALSE(s.canDoMateAction);
     EXPECT_FALSE(s.allGUIObjects->activeSelf());
@@ -164,6 +167,8 @@ TEST(CareGateTest, CleaningHoldsTheGateUntilTheCameraIsBack) {
     EXPECT_TRUE(s.canDoMateAction);
     EXPECT_TRUE(s.allGUIObjects->activeSelf());
     EXPECT_TRUE(s.playerCameraScript->enabled());
+    EXPECT_TRUE(s.curPlayer->canMove);
+    EXPECT_TRUE(s.curPlayer->canAct);
     EXPECT_LT(pl::Vector3::Distance(s.cameraSimpleTween->AnchorPosition(1), home), 1e-3f);
     s.PawMate();
     EXPECT_TRUE(w.Remembers("Play"));
@@ -196,7 +201,8 @@ TEST(CarePlayTest, PawSnuggleAndWrestleRewardAndShutTheGateForAWhile) {
 
         // Inside the window every care action does nothing.
         w.Advance(c.reopen - 0.05f);
-        for (auto act : {&SimCare::PawMate, &SimCare::SnuggleMate, &SimCare::WrestleMate, &SimCare::CleanMate})
+        for (auto act :
+             {&SimCare::PawMate, &SimCare::SnuggleMate, &SimCare::WrestleMate, &SimCare::CleanMate})
             (s.*act)();
         EXPECT_FALSE(s.isCleaning);
         EXPECT_EQ(PairTraits::Of(w).affinity01, after.affinity01);
@@ -214,8 +220,8 @@ TEST(CareGateTest, NoMemberInTheTouchedSpotMeansNothingHappens) {
         s.mateTouchIndex = spot;
         const int experience = s.curExperience;
         const PairTraits before = PairTraits::Of(w);
-        for (auto act : {&SimCare::CleanMate, &SimCare::FeedMateTreat, &SimCare::PawMate, &SimCare::SnuggleMate,
-                         &SimCare::WrestleMate})
+        for (auto act : {&SimCare::CleanMate, &SimCare::FeedMateTreat, &SimCare::PawMate,
+                         &SimCare::SnuggleMate, &SimCare::WrestleMate})
             (s.*act)();
         EXPECT_TRUE(s.canDoMateAction);
         EXPECT_FALSE(s.isCleaning);
@@ -235,7 +241,8 @@ TEST(CareTreatTest, WithoutTreatsOnlyTheTooltipShows) {
     GUIManager& gui = *GUIManager::instance;
     EXPECT_TRUE(gui.tooltipPanel->activeSelf());
     EXPECT_EQ(gui.tooltipTitleText->text, "Not Enough Treats");
-    EXPECT_EQ(gui.tooltipSubtext->text, "Hunt for more prey! Each time you defeat an animal your gain more treats!");
+    EXPECT_EQ(gui.tooltipSubtext->text,
+              "Hunt for more prey! Each time you defeat an animal your gain more treats!");
     EXPECT_FALSE(s.isFeedingMate);
     EXPECT_FALSE(s.treatsPanel->activeSelf());
     EXPECT_TRUE(s.canDoMateAction);
@@ -306,7 +313,8 @@ TEST(CareTreatTest, AMissingTreatTemplateSpendsNothing) {
     EXPECT_FALSE(s.isFeedingTreat);
     EXPECT_FALSE(s.newTreat);
     bool said = false;
-    for (const std::string& line : w.world.log().DebugLines()) said = said || line.find("treat") != std::string::npos;
+    for (const std::string& line : w.world.log().DebugLines())
+        said = said || line.find("treat") != std::string::npos;
     EXPECT_TRUE(said);
     // Kinds outside the three are ignored.
     s.SpawnTreat(-1);
@@ -320,7 +328,8 @@ TEST(CareWildTest, AWildAnimalsMissionEndsWithItsWordsOnTheInteractionPanel) {
         const char* words;
     };
     const Case cases[] = {
-        {&SimCare::CleanEnemyFinished, "I feel so much better! You are a caring leader and I'd love to join your brood!"},
+        {&SimCare::CleanEnemyFinished,
+         "I feel so much better! You are a caring leader and I'd love to join your brood!"},
         {&SimCare::EnemyFinishedEatingTreat,
          "Yummm... that was a tasty snack! If you keep me fed I'd love to be a part of your pack!"}};
     for (const Case& c : cases) {
