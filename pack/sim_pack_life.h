@@ -1,6 +1,6 @@
 #pragma once
-// The manager's part of pack life: the flags of contests and pack-wide actions, the song notes, bond
-// actions, formations and quest icon sets (the care gate and its flags are in sim_care.h).
+// The manager's part of pack life: the flags of contests, the song notes, bond actions, formations and
+// quest icon sets (the care gate and its flags are in sim_care.h).
 #include <string>
 #include <vector>
 
@@ -43,8 +43,6 @@ public:
         }
     };
 
-    bool canPackHowl = true;
-    bool canPackSleep = true;
     bool isRacingMate = true;
     bool isChallengingMate = true;
     bool isRoaringWithMate = true;
