@@ -15,6 +15,7 @@
 #include "core/sim_stats_skills.h"
 #include "core/sim_survival.h"
 #include "pack/sim_bonding.h"
+#include "pack/sim_care.h"
 #include "pack/sim_dens.h"
 #include "pack/sim_group_commands.h"
 #include "pack/sim_pack_commands.h"
@@ -54,6 +55,7 @@ class SimManager : public pl::Component,
                    public SimBonding,
                    public SimPackLife,
                    public SimPackCommands,
+                   public SimCare,
                    public SimGroupCommands,
                    public SimRelationships,
                    public SimWorldState,

@@ -15,6 +15,18 @@ void SimDens::GainTreat(int treatIndex) {
     s.store().SetInt(s.SpeciesKey(stems::kTreatCount, treatIndex), count);
 }
 
+void SimDens::SpendTreat(int treatIndex) {
+    if (treatIndex < 0 || size_t(treatIndex) >= treatCounts.size()) return;
+    int& count = treatCounts[size_t(treatIndex)];
+    if (count < 1) return;
+    count -= 1;
+    totalTreatsFed = pl::SaturatingAdd(totalTreatsFed, 1);
+    ShowTreatCount(treatIndex);
+    SimManager& s = sim();
+    s.store().SetInt(s.SpeciesKey(stems::kTotalTreatsFed), totalTreatsFed);
+    s.store().SetInt(s.SpeciesKey(stems::kTreatCount, treatIndex), count);
+}
+
 void SimDens::ShowTreatCount(int treatIndex) {
     if (treatIndex < 0 || size_t(treatIndex) >= treatCounts.size()) return;
     if (const pl::Ref<pl::Label>& label = treatCountLabels[size_t(treatIndex)])

@@ -67,6 +67,8 @@ public:
 
     // One treat of kind t (0..2) more, shown and saved; another kind is ignored.
     void GainTreat(int treatIndex);
+    // One treat of kind t (0..2) given away: one fewer of the kind and one more fed, shown and saved.
+    void SpendTreat(int treatIndex);
     // The kind's label: the count followed by "x".
     void ShowTreatCount(int treatIndex);
 

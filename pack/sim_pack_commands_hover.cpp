@@ -35,8 +35,7 @@ void SimPackCommands::ShowTouchActions(pl::Transform* target) {
     }
     if (tag != "Mate" && tag != "Puppy") return;
     touchTarget = target;
-    // TODO(care interactions): nothing more while SimManager::isCleaning.
-    if (HoverPanelOpen()) return;
+    if (s.isCleaning || HoverPanelOpen()) return;
     const bool grown = tag == "Mate";
     SetShown(hover_GrownActions, grown);
     SetShown(hover_BabyActions, !grown);
@@ -48,7 +47,7 @@ void SimPackCommands::DisplayMateHoverActions(pl::GameObject* mateObject) {
     auto* member = mateObject ? mateObject->GetComponent<MateBehaviorController>() : nullptr;
     if (!member) return;
     if (s.curPlayer && s.curPlayer->lockedOnEnemy) return;
-    // TODO(care interactions): nothing while SimManager::isCleaning.
+    if (s.isCleaning) return;
     // TODO(contests): nothing while a race or a fight challenge runs or the roar or singing panel is open.
     if (s.allGUIObjects && !s.allGUIObjects->activeInHierarchy()) return;
     member->Sit();

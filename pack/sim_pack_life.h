@@ -1,6 +1,6 @@
 #pragma once
-// The manager's part of pack life: the gates and flags of care interactions and contests, the song
-// notes, bond actions, formations and quest icon sets.
+// The manager's part of pack life: the flags of contests, the song notes, bond actions, formations and
+// quest icon sets (the care gate and its flags are in sim_care.h).
 #include <string>
 #include <vector>
 
@@ -43,15 +43,11 @@ public:
         }
     };
 
-    bool canDoMateAction = true;
-    bool isCleaningMate = true;
     bool isRacingMate = true;
-    bool isFeedingMate = true;
     bool isChallengingMate = true;
     bool isRoaringWithMate = true;
     bool isSingingWithMate = true;
     float challengeMateCompletion = 0.5f;
-    float timerTweenFloat = 1;
     std::vector<SongNote> allNotes;
     std::vector<SongNote> myCurrentNotes;
     std::vector<BondActions> possibleBondActions;

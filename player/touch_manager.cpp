@@ -17,11 +17,29 @@ void TouchManager::Update() {
             if (SimManager* sim = SimManager::instance.get()) sim->ShowTouchActions(animal);
         }
     }
-    // While cleaning, a held pointer that moved since mousePos rubs: mousePos takes the pointer, and a ray
-    // from the main camera (kRayLength, cleaningLayers) on "Mate Body" or "Enemy Body" cleans at the hit
-    // point; the treat below is not followed meanwhile.
-    // TODO(care interactions): the rub above, on SimManager::isCleaning and SimManager::AddToCleanAmount.
-    if (isGivingTreat) FollowTreat();
+    if (sManager && sManager->isCleaning)
+        Rub();
+    else if (isGivingTreat)
+        FollowTreat();
+}
+
+// A held pointer that moved since mousePos rubs the body under it; a finger held still cleans nothing.
+void TouchManager::Rub() {
+    auto& input = world().Service<pl::Input>();
+    if (!input.GetMouseButton(0)) return;
+    const pl::Vector2 p = input.mousePosition();
+    const pl::Vector3 at{p.x, p.y, 0};
+    if (at == mousePos) return;
+    mousePos = at;
+    pl::Camera* cam = pl::Camera::main(world());
+    if (!cam) return;
+    pl::RaycastHit hit;
+    if (!world().Service<pl::PhysicsWorld>().Raycast(cam->ScreenPointToRay(p), hit, kRayLength,
+                                                     static_cast<std::uint32_t>(cleaningLayers)))
+        return;
+    const pl::Collider* collider = hit.collider();
+    if (collider && (collider->CompareTag("Mate Body") || collider->CompareTag("Enemy Body")))
+        sManager->AddToCleanAmount(hit.point);
 }
 
 pl::Transform* TouchManager::TouchedAnimalAt(pl::Vector2 screenPoint) const {
@@ -55,5 +73,5 @@ void TouchManager::SetTreat(pl::Transform* newTreat) {
 
 void TouchManager::ReleaseTreat() {
     isGivingTreat = false;
-    // TODO(care interactions): SimManager::ReleaseTreat() lets the treat drop where it hangs.
+    if (sManager) sManager->ReleaseTreat();
 }

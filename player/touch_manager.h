@@ -1,8 +1,9 @@
 #pragma once
 // Taps on animals and finger-follow for the game manager's care scenes. A tap that lands on an
 // animal's "TouchCollider" opens that animal's touch actions (the animal is the collider's parent);
-// while a treat is offered, the treat follows the finger at a short depth in front of the camera and
-// is let go when the finger lifts. Reads the platform's primary pointer and casts from the main
+// while a cleaning runs, a finger moved over the animal's body rubs it clean; while a treat is
+// offered, the treat follows the finger at a short depth in front of the camera and is let go when
+// the finger lifts. Reads the platform's primary pointer and casts from the main
 // camera.
 #include "core/sim_manager.h"
 #include "platform/core/component.h"
@@ -47,6 +48,7 @@ public:
     }
 
 private:
+    void Rub();
     void FollowTreat();
     pl::Ref<pl::Transform> lastTouchedAnimal_;
 };

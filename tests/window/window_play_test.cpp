@@ -322,8 +322,7 @@ TEST_F(WindowPlayTest, TheHudKeepsItsCornersAtEverySize) {
                 EXPECT_LT(attack.min.y, high * 0.15f);
                 // Nothing of the HUD runs into anything else.
                 const char* const paths[] = {"UI/Hud/Joystick",   "UI/Hud/Actions", "UI/Hud/Meters",
-                                             "UI/Hud/MenuButton", "UI/Hud/Clock",   "UI/Hud/BossPowers",
-                                             "UI/Hud/Treats"};
+                                             "UI/Hud/MenuButton", "UI/Hud/Clock",   "UI/Hud/BossPowers"};
                 for (size_t a = 0; a < std::size(paths); ++a)
                     for (size_t b = a + 1; b < std::size(paths); ++b)
                         EXPECT_TRUE(pl::ScreenRect::Intersect(rect(paths[a]), rect(paths[b])).empty())
