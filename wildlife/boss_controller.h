@@ -23,6 +23,7 @@
 #include "world/rotate_constantly.h"
 
 class BossBattleManager;
+class ElectricColumns;
 class HUDFollowElements;
 
 class BossController : public pl::Component {
@@ -67,7 +68,7 @@ public:
     pl::Ref<pl::ParticleSystem> fireballParticles;  // with its own audio source
     pl::Ref<pl::GameObject> mudBombPrefab;
     pl::Ref<pl::GameObject> electricColumnPrefab;
-    pl::Ref<pl::GameObject> myElectricColumn;  // the one copy, reused
+    pl::Ref<ElectricColumns> myElectricColumn;  // the one copy, reused
     pl::Ref<pl::GameObject> rockWallPrefab;
     pl::Ref<pl::GameObject> rockwallOne;
     pl::Ref<pl::GameObject> rockwallTwo;
