@@ -32,9 +32,13 @@ void BossBattleManager::LowerLava() {
     if (lavaTransform) hazard::MoveBy(*this, *lavaTransform, {0, -kLavaRise, 0}, kLavaSeconds);
 }
 
-void BossBattleManager::SpawnLavaPours() { StartRoutine("ActivateLavaPours"); }
+void BossBattleManager::SpawnLavaPours() {
+    StartRoutine("ActivateLavaPours");
+}
 
-void BossBattleManager::EndLavaPours() { StartRoutine("DeactivateLavaPours"); }
+void BossBattleManager::EndLavaPours() {
+    StartRoutine("DeactivateLavaPours");
+}
 
 pl::Routine BossBattleManager::ActivateLavaPours() {
     for (size_t i = 0; i < lavaPourObjects.size(); ++i) {
@@ -82,7 +86,9 @@ pl::Routine BossBattleManager::ActivatePoisonOrbs() {
 
 // --- matrices, quicksand, bubbles ---
 
-void BossBattleManager::ActivateMatrixSingle() { SetActive(electricMatrix1, true); }
+void BossBattleManager::ActivateMatrixSingle() {
+    SetActive(electricMatrix1, true);
+}
 
 void BossBattleManager::ActivateMatrixDouble() {
     SetActive(electricMatrix1, true);
@@ -97,12 +103,14 @@ void BossBattleManager::DeactivateMatrixes() {
 void BossBattleManager::ActivateQuicksand() {
     if (!quicksandObject) return;
     quicksandObject->gameObject().SetActive(true);
-    world().Service<pl::TweenSystem>().MoveLocal(quicksandObject->gameObject(), kQuicksandUp, kQuicksandSeconds);
+    world().Service<pl::TweenSystem>().MoveLocal(quicksandObject->gameObject(), kQuicksandUp,
+                                                 kQuicksandSeconds);
 }
 
 void BossBattleManager::DeactivateQuicksand() {
     if (!quicksandObject) return;
-    world().Service<pl::TweenSystem>().MoveLocal(quicksandObject->gameObject(), kQuicksandDown, kQuicksandSeconds);
+    world().Service<pl::TweenSystem>().MoveLocal(quicksandObject->gameObject(), kQuicksandDown,
+                                                 kQuicksandSeconds);
     Invoke("HideQuicksandObject", kQuicksandSeconds);
 }
 
@@ -122,14 +130,16 @@ void BossBattleManager::StopBubbleAttack() {
 // --- the obstacle holder and the floor ---
 
 void BossBattleManager::RandomlyRotateObstacleSpawnHolder() {
-    if (obstacleHolder) obstacleHolder->transform().SetEulerAngles({0, world().random().Range(0.0f, 360.0f), 0});
+    if (obstacleHolder)
+        obstacleHolder->transform().SetEulerAngles({0, world().random().Range(0.0f, 360.0f), 0});
 }
 
 void BossBattleManager::ActivateObstacleSplines() {
     pl::TweenSystem& tweens = world().Service<pl::TweenSystem>();
     for (size_t i = 0; i < obstacleSpawnTransforms.size() && i < obstaclesSplines.size(); ++i) {
         if (!obstacleSpawnTransforms[i] || !obstaclesSplines[i]) continue;
-        tweens.MoveSpline(obstacleSpawnTransforms[i]->gameObject(), *obstaclesSplines[i], kSplineSeconds, false)
+        tweens
+            .MoveSpline(obstacleSpawnTransforms[i]->gameObject(), *obstaclesSplines[i], kSplineSeconds, false)
             .SetEase(pl::Ease::InOutSine)
             .SetLoop(pl::LoopStyle::PingPong);
     }
@@ -157,7 +167,8 @@ void BossBattleManager::StartWallCollapse() {
 }
 
 void BossBattleManager::DropWall(int pillarIndex) {
-    if (pillarIndex < 0 || size_t(pillarIndex) >= collapsingWalls.size() || !collapsingWalls[size_t(pillarIndex)])
+    if (pillarIndex < 0 || size_t(pillarIndex) >= collapsingWalls.size() ||
+        !collapsingWalls[size_t(pillarIndex)])
         return;
     pl::Transform& wall = *collapsingWalls[size_t(pillarIndex)];
     if (auto* hurt = wall.gameObject().GetComponent<CollapsingWall>()) hurt->isActivated = true;

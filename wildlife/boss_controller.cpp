@@ -193,8 +193,7 @@ void BossController::RangedAttack() {
     Invoke("CanAttackAgain", kRangedCooldown);
 }
 
-void BossController::SpikeAttack() {
-    canAttack = false;
+void BossController::VolleyIceSpikes() {
     SimManager* sim = SimManager::instance.get();
     for (const pl::Ref<pl::Transform>& muzzle : spikeSpawns) {
         if (!muzzle || !sim) continue;
@@ -202,6 +201,11 @@ void BossController::SpikeAttack() {
         if (!spike) break;
         spike->transform().SetPositionAndRotation(muzzle->position(), muzzle->rotation());
     }
+}
+
+void BossController::SpikeAttack() {
+    canAttack = false;
+    VolleyIceSpikes();
     CancelInvoke("EndSpikeAttack");
     Invoke("EndSpikeAttack", kVolleyCooldown);
 }
@@ -332,4 +336,6 @@ void BossController::Register(pl::TypeBuilder<BossController>& t) {
     t.Method("SpikeAttack", &BossController::SpikeAttack);
     t.Method("EndFlowerBeam", &BossController::EndFlowerBeam);
     RegisterPhases(t);
+    RegisterPatterns(t);
+    RegisterBeamPatterns(t);
 }

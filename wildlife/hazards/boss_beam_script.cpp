@@ -8,6 +8,10 @@ void BossBeamScript::OnTriggerEnter(pl::Collider& other) {
     if (hazard::BurnOnEntry(other)) myPlayer = hazard::CurrentPlayer();
 }
 
-void BossBeamScript::OnTriggerExit(pl::Collider& other) { hazard::StopBurningOnExit(other); }
+void BossBeamScript::OnTriggerExit(pl::Collider& other) {
+    hazard::StopBurningOnExit(other);
+}
 
-void BossBeamScript::Register(pl::TypeBuilder<BossBeamScript>& t) { t.Field("myPlayer", &BossBeamScript::myPlayer); }
+void BossBeamScript::Register(pl::TypeBuilder<BossBeamScript>& t) {
+    t.Field("myPlayer", &BossBeamScript::myPlayer);
+}

@@ -7,7 +7,8 @@
 void EnemyProjectileScript::Start() {
     myRigidbody = GetComponent<pl::Rigidbody>();
     myTransform = &transform();
-    if (myRigidbody) myRigidbody->AddForce(myTransform->forward() * projectileSpeed, pl::ForceMode::VelocityChange);
+    if (myRigidbody)
+        myRigidbody->AddForce(myTransform->forward() * projectileSpeed, pl::ForceMode::VelocityChange);
     Invoke("DestroySelf", kLifeSeconds);
 }
 
@@ -26,7 +27,9 @@ void EnemyProjectileScript::OnTriggerEnter(pl::Collider& other) {
     }
 }
 
-void EnemyProjectileScript::DestroySelf() { gameObject().SetActive(false); }
+void EnemyProjectileScript::DestroySelf() {
+    gameObject().SetActive(false);
+}
 
 void EnemyProjectileScript::Register(pl::TypeBuilder<EnemyProjectileScript>& t) {
     t.Field("myRigidbody", &EnemyProjectileScript::myRigidbody);

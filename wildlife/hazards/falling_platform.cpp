@@ -26,7 +26,8 @@ void FallingPlatform::StartShaking() {
     isShaking = true;
     shake_ = world()
                  .Service<pl::TweenSystem>()
-                 .RotateAround(gameObject(), kShakeAxis.normalized(), kShakeDegrees, kShakeSeconds, pl::Space::Self)
+                 .RotateAround(gameObject(), kShakeAxis.normalized(), kShakeDegrees, kShakeSeconds,
+                               pl::Space::Self)
                  .SetEase(pl::Ease::Shake)
                  .SetDelay(kShakeDelay)
                  .SetLoop(pl::LoopStyle::PingPong);

@@ -18,7 +18,13 @@ void FireTornado::Update() {
         tornadoBody->Rotate(pl::Vector3::up(), kSpinRadiansPerFrame * pl::Mathf::Rad2Deg, pl::Space::Self);
 }
 
-void FireTornado::OnTriggerEnter(pl::Collider& other) { hazard::BurnOnEntry(other); }
-void FireTornado::OnTriggerExit(pl::Collider& other) { hazard::StopBurningOnExit(other); }
+void FireTornado::OnTriggerEnter(pl::Collider& other) {
+    hazard::BurnOnEntry(other);
+}
+void FireTornado::OnTriggerExit(pl::Collider& other) {
+    hazard::StopBurningOnExit(other);
+}
 
-void FireTornado::Register(pl::TypeBuilder<FireTornado>& t) { t.Field("tornadoBody", &FireTornado::tornadoBody); }
+void FireTornado::Register(pl::TypeBuilder<FireTornado>& t) {
+    t.Field("tornadoBody", &FireTornado::tornadoBody);
+}

@@ -1,8 +1,8 @@
 #include "wildlife/hazards/hazard_contact.h"
 
-#include "core/sim_manager.h"
 #include <memory>
 
+#include "core/sim_manager.h"
 #include "platform/core/game_object.h"
 #include "platform/core/world.h"
 #include "platform/physics/collider.h"
@@ -17,7 +17,9 @@ PlayerController* CurrentPlayer() {
     return sim ? sim->curPlayer.get() : nullptr;
 }
 
-bool IsPlayer(const pl::Collider& other) { return other.CompareTag("Player"); }
+bool IsPlayer(const pl::Collider& other) {
+    return other.CompareTag("Player");
+}
 
 bool HurtEnteringPlayer(const pl::Collider& other, int dmgAmount, bool isDodgeable) {
     if (!IsPlayer(other)) return false;
@@ -39,9 +41,8 @@ void MoveBy(pl::Component& owner, pl::Transform& what, const pl::Vector3& offset
     // Each step adds the share of the offset since the last one, so moves running side by side sum.
     auto done = std::make_shared<float>(0.0f);
     pl::Ref<pl::Transform> target = &what;
-    owner.world()
-        .Service<pl::TweenSystem>()
-        .Value(owner, 0.0f, 1.0f, seconds, [target, offset, done](float f) {
+    owner.world().Service<pl::TweenSystem>().Value(
+        owner, 0.0f, 1.0f, seconds, [target, offset, done](float f) {
             if (!target) return;
             target->SetPosition(target->position() + offset * (f - *done));
             *done = f;

@@ -1,5 +1,7 @@
 #include "wildlife/hazards/hazard_types.h"
 
+#include "platform/core/type_registry.h"
+#include "wildlife/boss_animation_events.h"
 #include "wildlife/hazards/boss_beam_script.h"
 #include "wildlife/hazards/collapsing_wall.h"
 #include "wildlife/hazards/deadly_flower.h"
@@ -29,9 +31,9 @@
 #include "wildlife/hazards/tentacle_monster_controller.h"
 #include "wildlife/hazards/tornado_script.h"
 #include "wildlife/hazards/vertical_light_beam_attack.h"
-#include "platform/core/type_registry.h"
 
 void RegisterHazardTypes(pl::TypeRegistry& types) {
+    types.Add<BossAnimationEvents>();
     types.Add<BossBeamScript>();
     types.Add<CollapsingWall>();
     types.Add<DeadlyFlower>();

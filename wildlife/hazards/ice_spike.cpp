@@ -8,7 +8,8 @@
 void IceSpike::OnEnable() {
     if (!myTransform) myTransform = &transform();
     if (mySpike)
-        world().Service<pl::TweenSystem>().MoveLocal(mySpike->gameObject(), pl::Vector3::zero(), kRiseSeconds);
+        world().Service<pl::TweenSystem>().MoveLocal(mySpike->gameObject(), pl::Vector3::zero(),
+                                                     kRiseSeconds);
 }
 
 void IceSpike::OnTriggerEnter(pl::Collider& other) {

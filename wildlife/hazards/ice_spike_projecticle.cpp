@@ -18,7 +18,9 @@ void IceSpikeProjecticle::OnTriggerEnter(pl::Collider& other) {
     if (hazard::HurtEnteringPlayer(other, kDamage, false)) DisableSpike();
 }
 
-void IceSpikeProjecticle::DisableSpike() { gameObject().SetActive(false); }
+void IceSpikeProjecticle::DisableSpike() {
+    gameObject().SetActive(false);
+}
 
 void IceSpikeProjecticle::Register(pl::TypeBuilder<IceSpikeProjecticle>& t) {
     t.Field("myTransform", &IceSpikeProjecticle::myTransform);

@@ -3,7 +3,9 @@
 #include "core/save/save_stems.h"
 #include "core/sim_manager.h"
 
-void LavaFlower::Start() { Invoke("CheckForLavaWalker", kCheckDelay); }
+void LavaFlower::Start() {
+    Invoke("CheckForLavaWalker", kCheckDelay);
+}
 
 void LavaFlower::CheckForLavaWalker() {
     SimManager* sim = SimManager::instance.get();

@@ -5,10 +5,14 @@
 #include "wildlife/hazards/hazard_contact.h"
 
 namespace {
-int Burn(const EnemyAggressiveScript& animal) { return animal.GetCurHealth() / LavaScript::kHealthDivider; }
+int Burn(const EnemyAggressiveScript& animal) {
+    return animal.GetCurHealth() / LavaScript::kHealthDivider;
+}
 }  // namespace
 
-void LavaScript::OnEnable() { InvokeRepeating("DamageContents", kTickSeconds, kTickSeconds); }
+void LavaScript::OnEnable() {
+    InvokeRepeating("DamageContents", kTickSeconds, kTickSeconds);
+}
 
 void LavaScript::OnDisable() {
     CancelInvoke("DamageContents");
@@ -25,15 +29,15 @@ void LavaScript::OnTriggerEnter(pl::Collider& other) {
 
 void LavaScript::OnTriggerExit(pl::Collider& other) {
     area_effect::Exit(enemyContents, other);
-    if (hazard::IsPlayer(other))
-        hurtPlayer = false;
+    if (hazard::IsPlayer(other)) hurtPlayer = false;
 }
 
 void LavaScript::DamageContents() {
     // Each tick walks over a copy of the living: a bite can kill an animal or park it.
     for (EnemyAggressiveScript* animal : area_effect::Living(enemyContents))
         if (!animal->dead) hazard::BiteAnimal(*animal, Burn(*animal));
-    if (SimManager* sim = SimManager::instance.get(); sim && hurtPlayer) sim->RemoveHealthPercentage(kPlayerShare);
+    if (SimManager* sim = SimManager::instance.get(); sim && hurtPlayer)
+        sim->RemoveHealthPercentage(kPlayerShare);
 }
 
 void LavaScript::Register(pl::TypeBuilder<LavaScript>& t) {

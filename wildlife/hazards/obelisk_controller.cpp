@@ -16,7 +16,8 @@ void ObeliskController::RaisePillar(int newPillarIndex) {
     if (activatedParticles) activatedParticles->Stop();
     if (mySpawnParticles) mySpawnParticles->Play();
     if (myObelisk)
-        world().Service<pl::TweenSystem>().MoveLocal(myObelisk->gameObject(), pl::Vector3::zero(), kRiseSeconds);
+        world().Service<pl::TweenSystem>().MoveLocal(myObelisk->gameObject(), pl::Vector3::zero(),
+                                                     kRiseSeconds);
     myIndex = newPillarIndex;
     // An index with no colour of its own leaves the obelisk as it looks.
     if (myIndex < 0 || size_t(myIndex) >= pillarIndexMaterials.size() || !myObelisk) return;
@@ -37,7 +38,8 @@ void ObeliskController::HidePillar() {
     if (activatedParticles) activatedParticles->Stop();
     SetCollider(false);
     if (myObelisk)
-        world().Service<pl::TweenSystem>().MoveLocal(myObelisk->gameObject(), {0, kSunkDepth, 0}, kSinkSeconds);
+        world().Service<pl::TweenSystem>().MoveLocal(myObelisk->gameObject(), {0, kSunkDepth, 0},
+                                                     kSinkSeconds);
     if (mySpawnParticles) mySpawnParticles->Play();
 }
 

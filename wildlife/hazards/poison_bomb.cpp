@@ -12,9 +12,13 @@ void PoisonBomb::EnableCollider() {
     if (myCollider) myCollider->SetEnabled(true);
 }
 
-void PoisonBomb::DestroySelf() { world().Destroy(gameObject()); }
+void PoisonBomb::DestroySelf() {
+    world().Destroy(gameObject());
+}
 
-void PoisonBomb::OnTriggerEnter(pl::Collider& other) { hazard::HurtEnteringPlayer(other, kDamage, false); }
+void PoisonBomb::OnTriggerEnter(pl::Collider& other) {
+    hazard::HurtEnteringPlayer(other, kDamage, false);
+}
 
 void PoisonBomb::Register(pl::TypeBuilder<PoisonBomb>& t) {
     t.Field("myCollider", &PoisonBomb::myCollider);

@@ -5,7 +5,9 @@
 
 pl::Ref<ProjectileManager> ProjectileManager::instance;
 
-void ProjectileManager::Awake() { instance = this; }
+void ProjectileManager::Awake() {
+    instance = this;
+}
 
 pl::GameObject* ProjectileManager::GetEnemyProjectile(int /*newProjIndex*/) {
     return hazard::TakeFromPool(world(), arrowObjects, arrowPrefab.get());

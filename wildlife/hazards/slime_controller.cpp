@@ -5,7 +5,9 @@
 #include "wildlife/hazards/burning_area.h"
 #include "wildlife/hazards/hazard_contact.h"
 
-void SlimeController::SetBoss(BossController* boss) { myBoss = boss; }
+void SlimeController::SetBoss(BossController* boss) {
+    myBoss = boss;
+}
 
 void SlimeController::Explode() {
     if (myAudio && !expandingSound.empty()) myAudio->PlayOneShot(expandingSound);
@@ -30,7 +32,9 @@ void SlimeController::OnTriggerEnter(pl::Collider& other) {
     if (myAnimator && myAnimator->gameObject().activeSelf()) hazard::BurnOnEntry(other);
 }
 
-void SlimeController::OnTriggerExit(pl::Collider& other) { hazard::StopBurningOnExit(other); }
+void SlimeController::OnTriggerExit(pl::Collider& other) {
+    hazard::StopBurningOnExit(other);
+}
 
 void SlimeController::Register(pl::TypeBuilder<SlimeController>& t) {
     t.Field("myAnimator", &SlimeController::myAnimator);

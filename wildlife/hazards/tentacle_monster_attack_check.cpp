@@ -3,7 +3,9 @@
 #include "player/player_controller.h"
 #include "wildlife/hazards/hazard_contact.h"
 
-void TentacleMonsterAttackCheck::Start() { myPlayer = hazard::CurrentPlayer(); }
+void TentacleMonsterAttackCheck::Start() {
+    myPlayer = hazard::CurrentPlayer();
+}
 
 void TentacleMonsterAttackCheck::OnTriggerEnter(pl::Collider& other) {
     if (hazard::IsPlayer(other) && myPlayer) myPlayer->HitForHealthPercentage(kHitShare);

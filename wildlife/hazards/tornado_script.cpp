@@ -7,7 +7,8 @@
 
 void TornadoScript::Start() {
     if (!myRigidbody) myRigidbody = GetComponent<pl::Rigidbody>();
-    if (myRigidbody) myRigidbody->AddForce(transform().forward() * projectileSpeed, pl::ForceMode::VelocityChange);
+    if (myRigidbody)
+        myRigidbody->AddForce(transform().forward() * projectileSpeed, pl::ForceMode::VelocityChange);
     Invoke("StopEffects", kBlowSeconds);
     InvokeRepeating("DamageContents", kTickSeconds, kTickSeconds);
 }
@@ -23,8 +24,7 @@ void TornadoScript::OnTriggerEnter(pl::Collider& other) {
 
 void TornadoScript::OnTriggerExit(pl::Collider& other) {
     area_effect::Exit(enemyContents, other);
-    if (hazard::IsPlayer(other))
-        hurtPlayer = false;
+    if (hazard::IsPlayer(other)) hurtPlayer = false;
 }
 
 void TornadoScript::DamageContents() {
@@ -38,7 +38,9 @@ void TornadoScript::StopEffects() {
     Invoke("DestroySelf", kFadeSeconds);
 }
 
-void TornadoScript::DestroySelf() { world().Destroy(gameObject()); }
+void TornadoScript::DestroySelf() {
+    world().Destroy(gameObject());
+}
 
 void TornadoScript::Register(pl::TypeBuilder<TornadoScript>& t) {
     t.Field("myRigidbody", &TornadoScript::myRigidbody);
