@@ -37,7 +37,9 @@ constexpr float kGeyserInterval = 0.4f;
 constexpr float kGeyserOffInterval = 0.2f;
 const pl::Vector3 kNewGeyserAngles{270, 0, 0};
 
-bool Playing(const pl::Ref<pl::ParticleSystem>& ps) { return ps && ps->isPlaying(); }
+bool Playing(const pl::Ref<pl::ParticleSystem>& ps) {
+    return ps && ps->isPlaying();
+}
 
 pl::AudioSource* SoundOf(const pl::Ref<pl::ParticleSystem>& ps) {
     return ps ? ps->GetComponent<pl::AudioSource>() : nullptr;
@@ -84,7 +86,8 @@ void BossController::EndFlamethrower() {
         flamethrowerCollider->SetEnabled(false);
         if (pl::AudioSource* roar = SoundOf(flamethrowerParticles)) roar->Stop();
         AttacksBack();
-        if (SimManager* sim = SimManager::instance.get(); sim && sim->curPlayer) sim->curPlayer->StopBurning();
+        if (SimManager* sim = SimManager::instance.get(); sim && sim->curPlayer)
+            sim->curPlayer->StopBurning();
     }
     if (myBattleManager) myBattleManager->StopRotateFloor();
 }
@@ -143,15 +146,17 @@ void BossController::BoulderToss() {
 
 void BossController::SpawnTossedBoulder() {
     if (boulderSpawnParticles) boulderSpawnParticles->SetActive(true);
-    pl::GameObject* boulder = spikeSpawns.empty() || !spikeSpawns[0]
-                                  ? nullptr
-                                  : hazard::TakeFromPool(world(), fallingBoulderObjects, fallingBoulderPrefab.get());
+    pl::GameObject* boulder =
+        spikeSpawns.empty() || !spikeSpawns[0]
+            ? nullptr
+            : hazard::TakeFromPool(world(), fallingBoulderObjects, fallingBoulderPrefab.get());
     if (boulder) {
         boulder->transform().SetPositionAndRotation(spikeSpawns[0]->position(), spikeSpawns[0]->rotation());
         boulder->transform().SetLocalScale(kTossedScale);
         if (auto* body = boulder->GetComponent<pl::Rigidbody>()) {
-            const float d =
-                playerTransform ? pl::Vector3::Distance(transform().position(), playerTransform->position()) : 0;
+            const float d = playerTransform
+                                ? pl::Vector3::Distance(transform().position(), playerTransform->position())
+                                : 0;
             body->SetVelocity(pl::Vector3::zero());
             body->AddRelativeForce({0, 0, d / kTossFlight}, pl::ForceMode::VelocityChange);
         }
@@ -190,7 +195,9 @@ pl::Routine BossController::DropBouldersOverTime() {
     }
 }
 
-void BossController::StartTurningBoulderShadowsOff() { StartRoutine(DisableBoulderShadows()); }
+void BossController::StartTurningBoulderShadowsOff() {
+    StartRoutine(DisableBoulderShadows());
+}
 
 pl::Routine BossController::DisableBoulderShadows() {
     for (size_t i = 0; i < boulderSpawns.size(); ++i) {
@@ -240,23 +247,26 @@ pl::Routine BossController::SpawnGeyserCracksOverTime() {
     }
 }
 
-void BossController::StartTurningGeysersOn() { StartRoutine("SpawnGeysersOverTime"); }
+void BossController::StartTurningGeysersOn() {
+    StartRoutine("SpawnGeysersOverTime");
+}
 
 pl::Routine BossController::SpawnGeysersOverTime() {
     for (size_t i = 0; i < geyserSpawns.size(); ++i) {
         pl::Transform* spot = geyserSpawns[i].get();
         if (!spot) continue;
-        pl::GameObject* geyser =
-            hazard::TakeFromPool(world(), geyserObjects, geryserPrefab.get(), [](pl::GameObject& copy) {
-                copy.transform().SetEulerAngles(kNewGeyserAngles);
-            });
+        pl::GameObject* geyser = hazard::TakeFromPool(
+            world(), geyserObjects, geryserPrefab.get(),
+            [](pl::GameObject& copy) { copy.transform().SetEulerAngles(kNewGeyserAngles); });
         if (geyser) geyser->transform().SetPosition(spot->position());
         spot->gameObject().SetActive(true);
         co_await pl::WaitForSeconds{kGeyserInterval};
     }
 }
 
-void BossController::StartTurningGeysersOff() { StartRoutine("DisableGeysers"); }
+void BossController::StartTurningGeysersOff() {
+    StartRoutine("DisableGeysers");
+}
 
 pl::Routine BossController::DisableGeysers() {
     for (size_t i = 0; i < geyserObjects.size(); ++i) {

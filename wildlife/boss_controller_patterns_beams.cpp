@@ -22,8 +22,12 @@ void SetActive(const pl::Ref<RotateConstantly>& beam, bool on) {
 
 // --- beams ---
 
-void BossController::MultiBeam() { SetActive(multiBeamObject, true); }
-void BossController::EndMultiBeam() { SetActive(multiBeamObject, false); }
+void BossController::MultiBeam() {
+    SetActive(multiBeamObject, true);
+}
+void BossController::EndMultiBeam() {
+    SetActive(multiBeamObject, false);
+}
 
 void BossController::MultiBeamSpin() {
     canAttack = false;
@@ -37,7 +41,9 @@ void BossController::EndMultiBeamSpin() {
     HideShield();
 }
 
-void BossController::FlowerBeam() { SetActive(waterBeamObject, true); }
+void BossController::FlowerBeam() {
+    SetActive(waterBeamObject, true);
+}
 
 void BossController::FlowerBeamSpin() {
     canAttack = false;
@@ -53,7 +59,8 @@ void BossController::EndFlowerBeamSpin() {
 // --- light ---
 
 void BossController::ActivateSunbeam() {
-    if (sunbeamPrefab) mySunbeam = &world().Instantiate(*sunbeamPrefab, kSunbeamStart, pl::Quaternion::identity());
+    if (sunbeamPrefab)
+        mySunbeam = &world().Instantiate(*sunbeamPrefab, kSunbeamStart, pl::Quaternion::identity());
     Invoke("EndSunbeam", kSunbeamSeconds);
 }
 
@@ -70,7 +77,9 @@ void BossController::LightBulletAttack() {
     Invoke("EndLightBulletAttack", kLightBulletSeconds);
 }
 
-void BossController::EndLightBulletAttack() { AttacksBack(); }
+void BossController::EndLightBulletAttack() {
+    AttacksBack();
+}
 
 void BossController::LightBulletSpin() {
     canAttack = false;
@@ -101,7 +110,9 @@ void BossController::WindSlash() {
     Invoke("CanSlashAgain", kSlashRest);
 }
 
-void BossController::RepeatedWindSlash() { InvokeRepeating("WindSlash", kSlashRate, kSlashRate); }
+void BossController::RepeatedWindSlash() {
+    InvokeRepeating("WindSlash", kSlashRate, kSlashRate);
+}
 
 void BossController::LoseHealthPanel() {
     if (!myElements) return;

@@ -20,7 +20,8 @@ TEST(MagmaTyrantScriptTest, TheFirstPhaseRaisesTheLavaAndTheLavaBurnsAShareOfHea
     // A quarter second in, at most the one tick that fell in it; then 5 % of the 100 maximum on each.
     const int entered = dumps[4].get<int>();
     EXPECT_GE(dumps[5].get<int>(), entered - 5);
-    for (size_t i = 6; i < dumps.size(); ++i) EXPECT_EQ(dumps[i].get<int>(), dumps[i - 1].get<int>() - 5) << i;
+    for (size_t i = 6; i < dumps.size(); ++i)
+        EXPECT_EQ(dumps[i].get<int>(), dumps[i - 1].get<int>() - 5) << i;
 }
 
 }  // namespace
