@@ -44,8 +44,8 @@ TEST(HazardContactsTest, EachObjectHurtsThePlayerItTouchesAndThenDoesItsOwnThing
         bool explosion;  // its own explosion is left where it was
     };
     const Case cases[] = {
-        {"rock bomb", [](HazardWorld& w) -> pl::Component& { return w.Make<RockBomb>("Bomb"); }, 250, After::Parked,
-         true, false},
+        {"rock bomb", [](HazardWorld& w) -> pl::Component& { return w.Make<RockBomb>("Bomb"); }, 250,
+         After::Parked, true, false},
         {"mud bomb",
          [](HazardWorld& w) -> pl::Component& {
              auto& bomb = w.Make<MudBomb>("Bomb");
@@ -66,8 +66,8 @@ TEST(HazardContactsTest, EachObjectHurtsThePlayerItTouchesAndThenDoesItsOwnThing
          100, After::Stays, false, false},
         {"rising spike", [](HazardWorld& w) -> pl::Component& { return w.Make<IceSpike>("Bomb"); }, 50,
          After::Parked, false, false},
-        {"flying spike", [](HazardWorld& w) -> pl::Component& { return w.Make<IceSpikeProjecticle>("Bomb"); }, 50,
-         After::Parked, false, false},
+        {"flying spike", [](HazardWorld& w) -> pl::Component& { return w.Make<IceSpikeProjecticle>("Bomb"); },
+         50, After::Parked, false, false},
         {"flower", [](HazardWorld& w) -> pl::Component& { return w.Make<DeadlyFlower>("Bomb"); }, 50,
          After::Parked, false, false},
         {"arrow",
@@ -78,8 +78,9 @@ TEST(HazardContactsTest, EachObjectHurtsThePlayerItTouchesAndThenDoesItsOwnThing
              return arrow;
          },
          10, After::Parked, false, true},
-        {"tentacle", [](HazardWorld& w) -> pl::Component& { return w.Make<TentacleMonsterAttackCheck>("Bomb"); },
-         100, After::Stays, false, false},
+        {"tentacle",
+         [](HazardWorld& w) -> pl::Component& { return w.Make<TentacleMonsterAttackCheck>("Bomb"); }, 100,
+         After::Stays, false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
