@@ -137,7 +137,8 @@ TEST(HazardAreasTest, LavaFlowersOpenFiveSecondsInOnlyToALavaWalker) {
 TEST(HazardAreasTest, EachSpinOfARockWallOpensOneNewGapPerArmAndAnArmWithoutRocksNone) {
     HazardWorld w;
     auto& wall = w.Make<RockWallTwister>("Wall");
-    for (int i = 0; i < 4; ++i) wall.leftRocks.emplace_back(&w.world.CreateObject("Rock", &wall.gameObject()));
+    for (int i = 0; i < 4; ++i)
+        wall.leftRocks.emplace_back(&w.world.CreateObject("Rock", &wall.gameObject()));
     auto gaps = [&] {
         return std::count_if(wall.leftRocks.begin(), wall.leftRocks.end(),
                              [](const pl::Ref<pl::GameObject>& r) { return !r->activeSelf(); });
