@@ -22,7 +22,9 @@ namespace {
 using bosstest::BossWorld;
 using wildtest::HazardWorld;
 
-float Y(const pl::Transform& t) { return t.position().y; }
+float Y(const pl::Transform& t) {
+    return t.position().y;
+}
 
 TEST(ArenaHazardsTest, LavaRisesByEachCallThePoursComeDownInTurnAndADeadBossTurnsTheLavaOff) {
     BossWorld w;
@@ -73,7 +75,8 @@ TEST(ArenaHazardsTest, PoisonOrbsComeAtTheSpawnPointsInTurnAfterTheHolderTurnedA
     ASSERT_EQ(arena.obstacleSpawnTransforms.size(), 6u);
     auto orbsAt = [&] {
         std::vector<pl::Vector3> at;
-        for (PoisonBomb* orb : w.world.FindObjectsOfType<PoisonBomb>()) at.push_back(orb->transform().position());
+        for (PoisonBomb* orb : w.world.FindObjectsOfType<PoisonBomb>())
+            at.push_back(orb->transform().position());
         return at;
     };
     w.world.random().Script({0.25f});
@@ -123,7 +126,8 @@ TEST(ArenaHazardsTest, APlatformShakesFallsAndComesBackAndAWallArmsAtOnce) {
     BossBattleManager& storm = w.Arena("StormWarden");
     ASSERT_EQ(storm.collapsingWalls.size(), 3u);
     storm.StartWallCollapse();
-    for (const auto& wall : storm.collapsingWalls) EXPECT_TRUE(wall->gameObject().GetComponent<CollapsingWall>()->isActivated);
+    for (const auto& wall : storm.collapsingWalls)
+        EXPECT_TRUE(wall->gameObject().GetComponent<CollapsingWall>()->isActivated);
     w.Seconds(13.1f);
     for (const auto& wall : storm.collapsingWalls) EXPECT_NEAR(wall->localEulerAngles().x, 90, 0.01f);
     w.Seconds(3);
