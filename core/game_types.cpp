@@ -45,6 +45,7 @@
 #include "wildlife/enemy_evasive_behavior.h"
 #include "wildlife/enemy_idle_behavior.h"
 #include "wildlife/enemy_race_script.h"
+#include "wildlife/hazards/hazard_types.h"
 #include "wildlife/perimeter_detection_script.h"
 #include "wildlife/proximity_enemy_spawner.h"
 #include "wildlife/room_gate_script.h"
@@ -109,6 +110,7 @@ void RegisterGameTypes(pl::TypeRegistry& types) {
     types.Add<TreasureScript>();
     types.Add<ShadowPortal>();
     types.Add<SpawnIfBossDefeated>();
+    RegisterHazardTypes(types);
     // world
     types.Add<SetZoneIndex>();
     types.Add<IndexScript>();

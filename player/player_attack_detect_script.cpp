@@ -6,6 +6,8 @@
 #include "player/player_controller.h"
 #include "wildlife/boss_controller.h"
 #include "wildlife/enemy_aggressive_script.h"
+#include "wildlife/hazards/obelisk_controller.h"
+#include "wildlife/hazards/tentacle_monster_controller.h"
 
 namespace {
 
@@ -62,7 +64,7 @@ void PlayerAttackDetectScript::EnterBite(PlayerController& player, pl::Collider&
         }
         if (auto* enemy = go.GetComponentInParent<EnemyAggressiveScript>()) player.BiteEnemy(enemy);
     } else if (other.CompareTag("TentacleMonster")) {
-        // TODO(boss hazards): GetHit() of its TentacleMonsterController.
+        if (auto* tentacle = go.GetComponentInParent<TentacleMonsterController>()) tentacle->GetHit();
     } else if (other.CompareTag("Boss")) {
         if (auto* boss = go.GetComponentInParent<BossController>()) player.AttackBoss(boss);
     } else if (other.CompareTag("Puppy")) {
@@ -76,7 +78,7 @@ void PlayerAttackDetectScript::EnterBite(PlayerController& player, pl::Collider&
         // TODO(world interactables): only a lit torch (FireInteractScript::isActivated) is grabbed
         // (GrabPhysicsObject); an unlit one does nothing.
     } else if (other.CompareTag("Obelisk")) {
-        // TODO(boss arena hazards): CheckForActivation() of its ObeliskController.
+        if (auto* obelisk = go.GetComponentInParent<ObeliskController>()) obelisk->CheckForActivation();
     } else if (other.CompareTag("Fish")) {
         player.EatFish(&go);
     } else if (other.CompareTag("QuestCatchItem")) {

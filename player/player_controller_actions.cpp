@@ -288,7 +288,8 @@ void PlayerController::RockSmashingComplete() {
     if (HasBossPower(kRockSmashPower)) {
         if (myAnimator) myAnimator->SetTrigger("Power1");
         // TODO(world interactables): the rock's BreakableRock::BreakRock().
-        // TODO(boss hazards): SimManager::DestroyedRockEffects(rock position).
+        if (SimManager* sim = SimManager::instance.get(); sim && curBreakObject)
+            sim->DestroyedRockEffects(curBreakObject->transform().position());
     } else {
         ShowTooltip("LOCKED: Rock Smash",
                     "Defeat the Rock Spirit to unlock this power and destroy this rock!");

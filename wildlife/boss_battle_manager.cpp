@@ -5,6 +5,7 @@
 #include "platform/physics/collider.h"
 #include "ui/gui_manager.h"
 #include "wildlife/boss_controller.h"
+#include "wildlife/hazards/falling_platform.h"
 #include "wildlife/room_gate_script.h"
 #include "wildlife/tresure_chest_script.h"
 #include "world/rotate_constantly.h"
@@ -12,6 +13,9 @@
 void BossBattleManager::Awake() {
     myTransform = &transform();
     myAudio = GetComponent<pl::AudioSource>();
+    for (const pl::Ref<pl::Transform>& pour : lavaPourObjects)
+        pourHomes_.push_back(pour ? pour->position() : pl::Vector3::zero());
+    if (lavaTransform) lavaHome_ = lavaTransform->position();
 }
 
 void BossBattleManager::OnTriggerEnter(pl::Collider& other) {
@@ -97,7 +101,7 @@ void BossBattleManager::BeginDeactivation(float delayTime) {
 void BossBattleManager::DeactivateSpawner() {
     if (!isActive) return;
     isActive = false;
-    // TODO(boss arena hazards): every falling platform is put back (FallingPlatform::Reposition()).
+    ResetHazards();
     for (const pl::Ref<BossController>& boss : myBoss)
         if (boss) boss->gameObject().SetActive(false);
     if (bossBreakoutObject) bossBreakoutObject->SetActive(true);
@@ -157,4 +161,5 @@ void BossBattleManager::Register(pl::TypeBuilder<BossBattleManager>& t) {
     t.Method("BossFightEnded", &BossBattleManager::BossFightEnded);
     t.Method("BeginDeactivation", &BossBattleManager::BeginDeactivation);
     t.Method("DeactivateSpawner", &BossBattleManager::DeactivateSpawner);
+    RegisterHazards(t);
 }

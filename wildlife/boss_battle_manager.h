@@ -8,6 +8,7 @@
 #include "platform/core/component.h"
 #include "platform/core/game_object.h"
 #include "platform/core/ref.h"
+#include "platform/core/routine.h"
 #include "platform/core/transform.h"
 #include "platform/media/audio_source.h"
 #include "platform/media/particle_system.h"
@@ -17,6 +18,7 @@
 #include "world/rotate_constantly.h"
 
 class BossController;
+class FallingPlatform;
 class RoomGateScript;
 class TresureChestScript;
 
@@ -63,9 +65,9 @@ public:
     pl::Ref<RotateConstantly> obstacleHolder;
     std::vector<pl::Ref<pl::Transform>> obstacleSpawnTransforms;
     std::vector<pl::Ref<pl::SplinePath>> obstaclesSplines;
-    std::vector<pl::Ref<pl::GameObject>> fallingPlatforms;
+    std::vector<pl::Ref<FallingPlatform>> fallingPlatforms;
     pl::Ref<pl::ParticleSystem> mudBombExplosion;  // handed to the swamp boss's mud bombs
-    int curObeliskIndex = 0;
+    int curObeliskIndex = 0;                       // nothing sets it yet
 
     void Awake() override;
     // The player enters (the fight starts, or the cooldown tip) or leaves the arena's own trigger.
@@ -89,8 +91,58 @@ public:
     RotateConstantly* GetObstacleHolder() const { return obstacleHolder.get(); }
     int GetCurrentObeliskIndex() const { return curObeliskIndex; }
 
+    // --- the arena hazards (boss_battle_manager_hazards.cpp) ---
+    static constexpr float kLavaRise = 0.7f;  // metres, over kLavaSeconds
+    static constexpr float kLavaSeconds = 5;
+    static constexpr float kPourDrop = 22;  // metres, over kPourSeconds
+    static constexpr float kPourWithdrawDrop = 62;
+    static constexpr float kPourSeconds = 2;
+    static constexpr float kPourInterval = 0.5f;
+    static constexpr float kOrbInterval = 0.5f;
+    static constexpr float kQuicksandSeconds = 3;
+    static constexpr float kBubbleSeconds = 15;
+    static constexpr float kSplineSeconds = 5;
+    static constexpr float kWallResetSeconds = 15;
+    static constexpr float kWallTipSeconds = 1;
+
+    void RaiseLava();
+    void LowerLava();
+    void SpawnLavaPours();
+    void EndLavaPours();
+    pl::Routine ActivateLavaPours();
+    pl::Routine DeactivateLavaPours();
+    // A boss is dead: its lava colliders stay off until the scene loads again.
+    void BossDefeated();
+    void SpawnPoisonOrbs();
+    pl::Routine ActivatePoisonOrbs();
+    void ActivateMatrixSingle();
+    void ActivateMatrixDouble();
+    void DeactivateMatrixes();
+    void ActivateQuicksand();
+    void DeactivateQuicksand();
+    void HideQuicksandObject();
+    void ActivateBubbleAttack();
+    void StopBubbleAttack();
+    void RandomlyRotateObstacleSpawnHolder();
+    // Each spawn point i rides obstaclesSplines[i] back and forth; a point without a spline stays put.
+    void ActivateObstacleSplines();
+    void RotateObstacleHolder();
+    void RotateFloor();
+    void StopRotateFloor();
+    void StartWallCollapse();
+    void DropWall(int pillarIndex);
+    void ResetWalls();
+    void ActivateFallingPlatforms();
+    void SpawnIceSpears() {}  // the spears were never made: nothing to spawn
+    // The arena's reset puts back what its hazards moved: the platforms, the pours, the lava's colliders.
+    void ResetHazards();
+
     static void Register(pl::TypeBuilder<BossBattleManager>& t);
 
 private:
+    static void RegisterHazards(pl::TypeBuilder<BossBattleManager>& t);
+    // Where the scene placed each pour, taken when the arena wakes.
+    std::vector<pl::Vector3> pourHomes_;
+    pl::Vector3 lavaHome_;
     void SetTriggerRadius(float radius);
 };

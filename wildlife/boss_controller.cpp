@@ -9,6 +9,8 @@
 #include "player/player_controller.h"
 #include "ui/hud_follow_elements.h"
 #include "wildlife/boss_battle_manager.h"
+#include "wildlife/hazards/electric_columns.h"
+#include "wildlife/hazards/mud_bomb.h"
 #include "world/rotate_constantly.h"
 
 namespace {
@@ -191,16 +193,19 @@ void BossController::RangedAttack() {
     Invoke("CanAttackAgain", kRangedCooldown);
 }
 
-void BossController::SpikeAttack() {
-    canAttack = false;
+void BossController::VolleyIceSpikes() {
     SimManager* sim = SimManager::instance.get();
     for (const pl::Ref<pl::Transform>& muzzle : spikeSpawns) {
         if (!muzzle || !sim) continue;
         pl::GameObject* spike = sim->GetIceSpike();
         if (!spike) break;
         spike->transform().SetPositionAndRotation(muzzle->position(), muzzle->rotation());
-        // TODO(boss hazards): the spike flies or rises and hurts the player it touches.
     }
+}
+
+void BossController::SpikeAttack() {
+    canAttack = false;
+    VolleyIceSpikes();
     CancelInvoke("EndSpikeAttack");
     Invoke("EndSpikeAttack", kVolleyCooldown);
 }
@@ -217,18 +222,19 @@ void BossController::FireMudBomb() {
     if (!mudBombPrefab || spikeSpawns.empty() || !spikeSpawns[0]) return;
     pl::GameObject& bomb =
         world().Instantiate(*mudBombPrefab, spikeSpawns[0]->position(), spikeSpawns[0]->rotation());
-    (void)bomb;
-    // TODO(boss hazards): the bomb's MudBomb takes the arena's mudBombExplosion and homes in.
+    if (auto* homing = bomb.GetComponent<MudBomb>(); homing && myBattleManager)
+        homing->explosionParicle = myBattleManager->mudBombExplosion;
 }
 
 void BossController::ElectricColumnAttack() {
     canAttack = false;
     if (!myElectricColumn) {
         if (!electricColumnPrefab) return;
-        myElectricColumn = &world().Instantiate(*electricColumnPrefab);
+        myElectricColumn = world().Instantiate(*electricColumnPrefab).GetComponent<ElectricColumns>();
+        if (!myElectricColumn) return;
     }
     if (playerTransform) myElectricColumn->transform().SetPosition(playerTransform->position());
-    // TODO(boss hazards): ElectricColumns::Fire() on the column.
+    myElectricColumn->Fire();
 }
 
 void BossController::EndFlowerBeam() {
@@ -330,4 +336,6 @@ void BossController::Register(pl::TypeBuilder<BossController>& t) {
     t.Method("SpikeAttack", &BossController::SpikeAttack);
     t.Method("EndFlowerBeam", &BossController::EndFlowerBeam);
     RegisterPhases(t);
+    RegisterPatterns(t);
+    RegisterBeamPatterns(t);
 }

@@ -23,6 +23,7 @@
 #include "world/rotate_constantly.h"
 
 class BossBattleManager;
+class ElectricColumns;
 class HUDFollowElements;
 
 class BossController : public pl::Component {
@@ -67,7 +68,7 @@ public:
     pl::Ref<pl::ParticleSystem> fireballParticles;  // with its own audio source
     pl::Ref<pl::GameObject> mudBombPrefab;
     pl::Ref<pl::GameObject> electricColumnPrefab;
-    pl::Ref<pl::GameObject> myElectricColumn;  // the one copy, reused
+    pl::Ref<ElectricColumns> myElectricColumn;  // the one copy, reused
     pl::Ref<pl::GameObject> rockWallPrefab;
     pl::Ref<pl::GameObject> rockwallOne;
     pl::Ref<pl::GameObject> rockwallTwo;
@@ -143,12 +144,76 @@ public:
     void HideShield();
     void BossKilled();
 
+    // --- the further attack patterns: fire and earth (boss_controller_patterns.cpp) ---
+    // No step of the fight starts them: animation events and scene set-up do. Each ends by its own
+    // timer and gives the attacks back.
+    void FlameSpin();
+    void FlameThrowerAttack();
+    void BeginParticles();
+    void EndFlamethrower();
+    void FireWavesAttack();
+    void SpawnFireWave();
+    void EndFireWaves();
+    void SpawnFireTornados();
+    void MoveFireTornados();
+    void EndFireTornadoes();
+    void BoulderToss();
+    void SpawnTossedBoulder();
+    void EndBoulderToss();
+    void BoulderDrop();
+    pl::Routine DropBouldersOverTime();
+    void StartTurningBoulderShadowsOff();
+    pl::Routine DisableBoulderShadows();
+    void QuickSand();
+    void EndQuickSand();
+    void BubbleBombs();
+    void FallingPlatforms();
+    void WaterGeysers();
+    pl::Routine SpawnGeyserCracksOverTime();
+    void StartTurningGeysersOn();
+    pl::Routine SpawnGeysersOverTime();
+    void StartTurningGeysersOff();
+    pl::Routine DisableGeysers();
+
+    // --- the further attack patterns: beams, light and blades (boss_controller_patterns_beams.cpp) ---
+    void MultiBeam();
+    void EndMultiBeam();
+    void MultiBeamSpin();
+    void EndMultiBeamSpin();
+    void FlowerBeam();
+    void FlowerBeamSpin();
+    void EndFlowerBeamSpin();
+    void ActivateSunbeam();
+    void EndSunbeam();
+    void LightBulletAttack();
+    void EndLightBulletAttack();
+    void LightBulletSpin();
+    void EndLightBulletSpin();
+    void StartPillarPhase() {}  // the pillar phase shows nothing of its own: its end hides the shield
+    void EndPillarPhase() { HideShield(); }
+    void RockCleaveAttack();
+    void CanCleaveAgain() { canCleave = true; }
+    void WindSlash();
+    void CanSlashAgain() { canWindSlash = true; }
+    // A slash every second while the gate allows: one every 3 to 4 s, for as long as the boss stands.
+    void RepeatedWindSlash();
+    bool GetDeathStatus() const { return isDead; }
+    void LoseHealthPanel();
+
     static void Register(pl::TypeBuilder<BossController>& t);
 
 private:
     static void RegisterPhases(pl::TypeBuilder<BossController>& t);
+    static void RegisterPatterns(pl::TypeBuilder<BossController>& t);
+    static void RegisterBeamPatterns(pl::TypeBuilder<BossController>& t);
+    // The attacks back, unless the boss is dead.
+    void AttacksBack();
+    // The boss's transforms that spread an attack: its own points, else the arena's spawn points.
+    std::vector<pl::Ref<pl::Transform>>& SpreadPoints(std::vector<pl::Ref<pl::Transform>>& own);
     // Copies the template on first use, else activates the kept copy; none without a template.
     pl::GameObject* ReuseOrCopy(pl::Ref<pl::GameObject>& kept, const pl::Ref<pl::GameObject>& prefab);
     void RangedAttack();
+    // One ice spike from the manager's pool at each muzzle, on its pose.
+    void VolleyIceSpikes();
     bool activatedOnce_ = false;
 };

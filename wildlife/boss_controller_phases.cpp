@@ -5,6 +5,7 @@
 #include "platform/ui/tween_system.h"
 #include "wildlife/boss_battle_manager.h"
 #include "wildlife/boss_controller.h"
+#include "wildlife/hazards/rock_wall_twister.h"
 #include "world/rotate_constantly.h"
 
 namespace {
@@ -21,6 +22,10 @@ constexpr float kSpinDelay = 1;
 constexpr float kDeathFade = 0.5f;
 const pl::Vector3 kFirstWallAngles{0, 0, 0};
 const pl::Vector3 kSecondWallAngles{0, 90, 0};
+
+void StartSpinning(pl::GameObject& wall) {
+    if (auto* twister = wall.GetComponent<RockWallTwister>()) twister->StartSpinning();
+}
 }  // namespace
 
 void BossController::CheckPhaseStatus() {
@@ -41,11 +46,14 @@ void BossController::StartNextPhase() {
     switch (myElement) {
         case ElementType::poison:
             SpikeSpin();
-            // TODO(boss arena hazards): in phase 2 the arena's SpawnPoisonOrbs().
+            if (second && myBattleManager) myBattleManager->SpawnPoisonOrbs();
             Invoke("EndSpikeSpin", kPhaseSeconds);
             break;
         case ElementType::lava:
-            // TODO(boss arena hazards): the arena's RaiseLava(); in phase 2 also SpawnLavaPours().
+            if (myBattleManager) {
+                myBattleManager->RaiseLava();
+                if (second) myBattleManager->SpawnLavaPours();
+            }
             Invoke("EndLavaPhase", kPhaseSeconds);
             break;
         case ElementType::swamp:
@@ -56,7 +64,12 @@ void BossController::StartNextPhase() {
             Invoke("EndRockwall", kPhaseSeconds);
             break;
         case ElementType::electric:
-            // TODO(boss arena hazards): ActivateMatrixDouble() in phase 2, else ActivateMatrixSingle().
+            if (myBattleManager) {
+                if (second)
+                    myBattleManager->ActivateMatrixDouble();
+                else
+                    myBattleManager->ActivateMatrixSingle();
+            }
             Invoke("EndMatrixPhase", kMatrixPhaseSeconds);
             break;
     }
@@ -100,7 +113,7 @@ void BossController::EndSpikeSpin() {
 // --- lava ---
 
 void BossController::EndLavaPhase() {
-    // TODO(boss arena hazards): the arena's LowerLava().
+    if (myBattleManager) myBattleManager->LowerLava();
     HideShield();
 }
 
@@ -111,7 +124,7 @@ void BossController::RockwallPhaseOne() {
     if (!wall) return;
     wall->transform().SetPosition(transform().position());
     wall->transform().SetEulerAngles(kFirstWallAngles);
-    // TODO(boss hazards): RockWallTwister::StartSpinning() on the wall.
+    StartSpinning(*wall);
 }
 
 void BossController::RockwallPhaseTwo() {
@@ -120,12 +133,12 @@ void BossController::RockwallPhaseTwo() {
         // A first wall made only now has no place from phase 1 yet: it stands at the boss too.
         if (!firstWallExisted) one->transform().SetPosition(transform().position());
         one->transform().SetEulerAngles(kFirstWallAngles);
-        // TODO(boss hazards): RockWallTwister::StartSpinning() on the wall.
+        StartSpinning(*one);
     }
     if (pl::GameObject* two = ReuseOrCopy(rockwallTwo, rockWallPrefab)) {
         two->transform().SetPosition(transform().position());
         two->transform().SetEulerAngles(kSecondWallAngles);
-        // TODO(boss hazards): RockWallTwister::StartSpinning() on the wall.
+        StartSpinning(*two);
     }
 }
 
@@ -139,7 +152,7 @@ void BossController::EndRockwall() {
 
 void BossController::EndMatrixPhase() {
     HideShield();
-    // TODO(boss arena hazards): the arena's DeactivateMatrixes().
+    if (myBattleManager) myBattleManager->DeactivateMatrixes();
     canAttack = true;
 }
 
@@ -150,8 +163,10 @@ void BossController::BossKilled() {
     if (myAnimator) myAnimator->CrossFade("Death", kDeathFade);
     if (myAudio && !deathSound.empty()) myAudio->PlayOneShot(deathSound);
     if (myElement == ElementType::electric) EndMatrixPhase();
-    // TODO(boss arena hazards): a lava boss has the arena withdraw its pours (EndLavaPours()).
-    // TODO(boss arena hazards): the arena's BossDefeated() switches its lava colliders off.
+    if (myBattleManager) {
+        if (myElement == ElementType::lava) myBattleManager->EndLavaPours();
+        myBattleManager->BossDefeated();
+    }
     if (SimManager* sim = SimManager::instance.get()) sim->DefeatedBoss(bossName, bossIndex);
     lockedOnPlayer = false;
     isDead = true;

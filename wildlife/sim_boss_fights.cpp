@@ -8,6 +8,7 @@
 #include "platform/core/world.h"
 #include "player/player_controller.h"
 #include "ui/gui_manager.h"
+#include "wildlife/hazards/effect_pool.h"
 
 namespace {
 constexpr float kApproachRiseSpeed = 1;
@@ -95,18 +96,7 @@ void SimBossFights::DefeatedBoss(const std::string& bossName, int bossIndex) {
 }
 
 pl::GameObject* SimBossFights::GetIceSpike() {
-    for (const pl::Ref<pl::GameObject>& spike : iceSpikeObjects) {
-        if (spike && !spike->activeSelf()) {
-            spike->SetActive(true);
-            return spike.get();
-        }
-    }
-    if (!iceSpikePrefab) return nullptr;
-    pl::GameObject& copy =
-        sim().world().Instantiate(*iceSpikePrefab, pl::Vector3::zero(), pl::Quaternion::identity());
-    copy.SetName(iceSpikePrefab->name() + std::to_string(iceSpikeObjects.size()));
-    iceSpikeObjects.emplace_back(&copy);
-    return &copy;
+    return hazard::TakeFromPool(sim().world(), iceSpikeObjects, iceSpikePrefab.get());
 }
 
 void SimBossFights::RegisterFacet(pl::TypeBuilder<SimManager>& t) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/sim_manager.h"
+#include "platform/media/audio_source.h"
 
 namespace {
 void PlayAt(pl::ParticleSystem* effect, const pl::Vector3& position) {
@@ -20,6 +21,12 @@ void SimWildlife::PlayStunnedParticleEffect(pl::Vector3 position) {
     PlayAt(enemyStunParticleSystem.get(), position);
 }
 
+void SimWildlife::DestroyedRockEffects(pl::Vector3 position) {
+    PlayAt(destroyedRockParticles.get(), position);
+    if (!destroyedRockSound.empty())
+        pl::AudioSource::PlayClipAtPoint(sim().world(), destroyedRockSound, position);
+}
+
 void SimWildlife::RemoveLiveAnimal(const pl::GameObject* animal) {
     std::erase_if(allEnemiesList, [&](const pl::Ref<pl::GameObject>& a) { return a.get() == animal; });
 }
@@ -33,6 +40,9 @@ void SimWildlife::RegisterFacet(pl::TypeBuilder<SimManager>& t) {
     t.Field("tempEnemyInteractName", &SimWildlife::tempEnemyInteractName);
     t.Field("enemyBloodParticleSystem", &SimWildlife::enemyBloodParticleSystem);
     t.Field("enemyStunParticleSystem", &SimWildlife::enemyStunParticleSystem);
+    t.Field("destroyedRockParticles", &SimWildlife::destroyedRockParticles);
+    t.Field("destroyedRockSound", &SimWildlife::destroyedRockSound);
+    t.Method("DestroyedRockEffects", &SimWildlife::DestroyedRockEffects);
     RegisterPools(t);
     RegisterTargets(t);
 }

@@ -47,9 +47,13 @@ public:
     std::string tempEnemyInteractName;
     pl::Ref<pl::ParticleSystem> enemyBloodParticleSystem;  // one for every hit, moved to where it lands
     pl::Ref<pl::ParticleSystem> enemyStunParticleSystem;   // one for every stun, moved over the animal
+    pl::Ref<pl::ParticleSystem> destroyedRockParticles;    // one debris burst for every broken rock
+    std::string destroyedRockSound;
 
     void PlayBloodParticleEffect(pl::Vector3 position);
     void PlayStunnedParticleEffect(pl::Vector3 position);
+    // Rock bombs, boulders, smashed and broken rocks: the shared debris burst and its sound there.
+    void DestroyedRockEffects(pl::Vector3 position);
     // A dead animal is no longer among the living.
     void RemoveLiveAnimal(const pl::GameObject* animal);
 

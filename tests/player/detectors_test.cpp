@@ -6,6 +6,8 @@
 #include <string>
 
 #include "core/save/save_stems.h"
+#include "platform/media/media_world.h"
+#include "platform/media/particle_system.h"
 #include "tests/player/detector_test_world.h"
 #include "ui/gui_manager.h"
 
@@ -271,13 +273,23 @@ TEST_F(DetectorsTest, LockedPowersSayWhatUnlocksThemAndWithdrawThePrompt) {
     EXPECT_FALSE(p.curGeyserObject);
     EXPECT_FALSE(w.Shown(p.geyserInteractButton));
 
-    // With the powers won, no tooltip.
+    // With the powers won, no tooltip; the smashed rock bursts into debris where it stood.
     BossPower(2);
     BossPower(1);
     gui.tooltipTitleText->SetText("");
+    auto& debris = w.world.CreateObject("Debris").AddComponent<pl::ParticleSystem>();
+    debris.playOnAwake = false;
+    s.destroyedRockParticles = &debris;
+    s.destroyedRockSound = "rock_break";
     w.Enter("DigCollider", rock);
     p.StartBreakingRock();
     w.PlayerSteps(101);
+    EXPECT_TRUE(debris.isPlaying());
+    EXPECT_EQ(debris.transform().position(), rock.transform().position());
+    const auto& sounds = w.world.Service<pl::MediaWorld>().clipsAtPoint();
+    ASSERT_FALSE(sounds.empty());
+    EXPECT_EQ(sounds.back().clip, "rock_break");
+    EXPECT_EQ(sounds.back().position, rock.transform().position());
     w.Enter("DigCollider", geyser);
     p.ActivateGeyser();
     EXPECT_EQ(TooltipTitle(), "");
