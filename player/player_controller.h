@@ -284,6 +284,8 @@ public:
     bool GetIsHanger() const { return animal.canHang; }
     bool GetIsEggLayer() const { return animal.doesLayEggs; }
     bool GetCanFly() const { return animal.canFly; }
+    // A flyer that cannot hang builds nests and lives only in built ones.
+    bool IsNestBuilder() const;
     bool GetIsCarnivore() const { return animal.isCarnivore; }
     float GetHealthMod() const { return animal.healthModifier; }
     bool GetAnimalIsAlive() const { return isAlive; }
@@ -614,6 +616,8 @@ private:
     // --- zone helpers ---
     // Outside a contact call, or the contact is the body collider's own.
     bool IsBodyContact() const;
+    bool IsUnbuiltNest(const pl::Collider& trigger) const;
+    void EnterDenTrigger(pl::Collider& trigger);
     void EnterWater(pl::Collider& water);
     // A damage tick by name at once and every 0.5 s while the flag is set.
     void StartHazard(bool& flag, const char* tick);
