@@ -38,8 +38,7 @@ void SimDens::CollectingComplete() {
             ActivateTracking(&obj->transform());
             // TODO(flora and fauna ring): the spot's GrassMover::Sniffed() marks it sniffed.
         } else if (obj->CompareTag("QuestItem")) {
-            // TODO(quests): its QuestCollectible's map sprite off, originQuestGiver->CollectedQuestItem(),
-            // the item deactivated.
+            // TODO(quests): map sprite off, the giver's CollectedQuestItem(), the item deactivated.
         }
     }
     s.ClearCollectMeter();

@@ -66,7 +66,7 @@ void SimDens::MarkDen() {
         curDenIndex = tempDenIndex;
         s.store().SetInt(s.SpeciesKey(stems::kCurrentDen), curDenIndex);
     }
-    // TODO(vocal and social actions): the player's marking animation, PlayerController::Pee.
+    if (s.curPlayer) s.curPlayer->Pee();
     SetPeeButtonDisplay(false);
 }
 

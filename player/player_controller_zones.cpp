@@ -37,7 +37,7 @@ void PlayerController::OnTriggerEnter(pl::Collider& other) {
     if (!IsBodyContact()) return;
     SimManager* sim = SimManager::instance.get();
     if (other.CompareTag("Water")) {
-        if (!isSwimming && !isInWater) EnterWater(other);
+        if (!isSwimming && !isInWater) WadeIn(other);
     } else if (other.CompareTag("Den")) {
         EnterDenTrigger(other);
     } else if (other.CompareTag("WeatherBlocker")) {
@@ -92,7 +92,7 @@ void PlayerController::EnterDenTrigger(pl::Collider& trigger) {
     if (nest->GetIsFullyBuilt()) sim->EnteredDen(IndexOf(trigger));
 }
 
-void PlayerController::EnterWater(pl::Collider& water) {
+void PlayerController::WadeIn(pl::Collider& water) {
     isInWater = true;
     // TODO(animal sounds): AnimalSoundsScript::SetWaterState(true).
     curWaterHeight = water.transform().position().y;

@@ -67,6 +67,7 @@ TEST(DenEntryTest, TheMarkButtonShowsAtTheMarkerAndMakesTheDenHome) {
     s.announcementLabel->SetText("");
     ASSERT_TRUE(w.Press("UI/Hud/AltActions/MarkDen"));
     EXPECT_EQ(w.Announcement(), "Nest Web Activated!");
+    EXPECT_FALSE(w.player().canPee) << "the animal marks the den";
     EXPECT_FALSE(w.Shown("UI/Hud/AltActions/MarkDen"));
     EXPECT_EQ(w.Store("00CurrentDen"), 0);
     // Away from the marker, and out of the den: the button stays hidden.
