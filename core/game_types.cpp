@@ -4,6 +4,7 @@
 #include "pack/button_gameobject_owner.h"
 #include "pack/button_status.h"
 #include "pack/faction_member_component.h"
+#include "pack/landable_tree.h"
 #include "pack/mate_aggressive_script.h"
 #include "pack/mate_behavior_controller.h"
 #include "pack/mate_follow_behavior.h"
@@ -124,6 +125,7 @@ void RegisterGameTypes(pl::TypeRegistry& types) {
     // pack
     types.Add<FactionMemberComponent>();
     types.Add<MateBehaviorController>();
+    types.Add<LandableTree>();
     types.Add<MateIdleBehavior>();
     types.Add<MateFollowBehavior>();
     types.Add<MateAggressiveScript>();
