@@ -1,6 +1,8 @@
 #include "core/game_types.h"
 
 #include "core/sim_manager.h"
+#include "pack/button_gameobject_owner.h"
+#include "pack/button_status.h"
 #include "pack/faction_member_component.h"
 #include "pack/landable_tree.h"
 #include "pack/mate_aggressive_script.h"
@@ -8,6 +10,8 @@
 #include "pack/mate_death_timer.h"
 #include "pack/mate_follow_behavior.h"
 #include "pack/mate_idle_behavior.h"
+#include "pack/nest_player_proximity_detect.h"
+#include "pack/nest_script.h"
 #include "pack/race_script.h"
 #include "platform/core/type_registry.h"
 #include "player/animal_sounds_script.h"
@@ -54,6 +58,7 @@
 #include "wildlife/treasure_script.h"
 #include "wildlife/tresure_chest_script.h"
 #include "world/audio_manager.h"
+#include "world/buildable_object.h"
 #include "world/darken_at_night.h"
 #include "world/fog_controller.h"
 #include "world/index_script.h"
@@ -119,6 +124,7 @@ void RegisterGameTypes(pl::TypeRegistry& types) {
     types.Add<RainConrtoller>();
     types.Add<DarkenAtNight>();
     types.Add<RotateConstantly>();
+    types.Add<BuildableObject>();
     // pack
     types.Add<FactionMemberComponent>();
     types.Add<MateBehaviorController>();
@@ -127,5 +133,9 @@ void RegisterGameTypes(pl::TypeRegistry& types) {
     types.Add<MateDeathTimer>();
     types.Add<MateFollowBehavior>();
     types.Add<MateAggressiveScript>();
+    types.Add<NestScript>();
+    types.Add<NestPlayerProximityDetect>();
+    types.Add<ButtonStatus>();
+    types.Add<ButtonGameobjectOwner>();
     types.Add<RaceScript>();
 }

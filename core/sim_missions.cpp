@@ -179,8 +179,7 @@ void SimMissions::KilledEnemy(int experienceToGain, pl::GameObject* killed, cons
     if (s.curPlayer) s.curPlayer->UnlockFromEnemy(killed, false);
     if (enemyIndex == s.curAnimalIndex) s.HideBondPanel();
     s.HideTouchActions();
-    // TODO(building materials): CollectMaterial(collectableMatIndex, 1).
-    (void)collectableMatIndex;
+    s.CollectMaterial(collectableMatIndex, 1);
     s.CountAnimalKilled();
     // TODO(quests): every pack member's QuestGiver::CheckForEnemyMatch(enemyIndex, enemyType).
     (void)enemyType;

@@ -65,9 +65,8 @@ void SimStartup::RestoreSkillPoints() {
 
 void SimStartup::RestoreMaterials() {
     SimManager& s = sim();
-    // One amount per material label, and never more than there are materials.
-    const size_t n = std::min(s.collectedMaterialLabels.size(), s.collectableMaterialAmounts.size());
-    for (size_t i = 0; i < n; ++i)
+    // Every stock, whether or not the scene shows it: the next collect saves over it.
+    for (size_t i = 0; i < s.collectableMaterialAmounts.size(); ++i)
         s.collectableMaterialAmounts[i] = std::max(0, s.store().GetInt(s.SlotKey(stems::kMaterial, int(i))));
 }
 

@@ -75,7 +75,7 @@ void SimStartup::RestoreShadows() {
 void SimStartup::LateStartStuff() {
     SimManager& s = sim();
     s.spawningComplete = true;
-    // TODO(built objects): RestartRoutine("RestoreBuiltObjects").
+    RestartRoutine("RestoreBuiltObjects");
     // TODO(map): RestartRoutine("UpdateMiniMapIcons").
     s.UpdateExperienceDisplay();
     s.UpdateStatsPanel();

@@ -77,6 +77,8 @@ void SimSurvival::RegisterFacet(pl::TypeBuilder<SimManager>& t) {
     t.Method("PlayerOutOfEnergy", &SimSurvival::PlayerOutOfEnergy);
     t.Method("StartHealing", &SimSurvival::StartHealing);
     t.Method("StopHealing", &SimSurvival::StopHealing);
+    t.Method("StartCollecting", &SimSurvival::StartCollecting);
+    t.Method("StopCollecting", &SimSurvival::StopCollecting);
     t.Method("InstantHealthGain", &SimSurvival::InstantHealthGain);
     t.Method("DrinkWater", &SimSurvival::DrinkWater);
     t.Method("EatTreat", &SimSurvival::EatTreat);

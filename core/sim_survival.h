@@ -123,6 +123,10 @@ public:
     void PlayerOutOfEnergy();
     void StartHealing();
     void StopHealing();
+    // The hold-to-collect button pressed and released; the meter empty and not held.
+    void StartCollecting() { isCollecting = true; }
+    void StopCollecting() { isCollecting = false; }
+    void ClearCollectMeter();
     // No upper limit: food and life steal may lift health above its maximum.
     void InstantHealthGain(int gainAmount);
     void DrinkWater(float coolTime);

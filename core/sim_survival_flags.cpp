@@ -149,6 +149,12 @@ void SimSurvival::StopHealing() {
     StopLosingEnergy();
 }
 
+void SimSurvival::ClearCollectMeter() {
+    isCollecting = false;
+    collectCompletionAmount = 0;
+    if (collectSlider) collectSlider->SetValue(0);
+}
+
 void SimSurvival::InstantHealthGain(int gainAmount) {
     // No upper limit, but the limit of an int: a call by name may bring any amount.
     sim().curHealth = pl::SaturatingAdd(sim().curHealth, gainAmount);

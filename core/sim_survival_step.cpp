@@ -1,5 +1,6 @@
 // The survival meters' physics step: health, hunger, thirst, warmth, energy, oxygen, rest and
 // collecting, in that order. A block whose flags are all off does nothing.
+#include <algorithm>
 #include <cmath>
 
 #include "core/sim_manager.h"
@@ -162,11 +163,10 @@ void SimSurvival::StepCollecting() {
     if (isCollecting) {
         collectCompletionAmount += kCollectPerStep;
         ShowSlider(collectSlider, collectCompletionAmount);
-        if (collectCompletionAmount >= 1) {
-            // TODO(dens and building): CollectingComplete.
-        }
+        if (collectCompletionAmount >= 1) sim().CollectingComplete();
     } else if (collectCompletionAmount > 0) {
-        collectCompletionAmount -= kCollectDecayPerStep;
+        // A released meter empties and stays empty.
+        collectCompletionAmount = std::max(collectCompletionAmount - kCollectDecayPerStep, 0.0f);
         ShowSlider(collectSlider, collectCompletionAmount);
     }
 }

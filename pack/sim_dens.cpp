@@ -48,4 +48,13 @@ void SimDens::RegisterFacet(pl::TypeBuilder<SimManager>& t) {
     t.Field("collectableMaterialAmounts", &SimDens::collectableMaterialAmounts);
     t.Field("collectedMaterialLabels", &SimDens::collectedMaterialLabels);
     t.Method("GainTreat", &SimDens::GainTreat);
+    RegisterEntry(t);
+    RegisterCollecting(t);
+    RegisterMaterials(t);
+    RegisterBuilding(t);
+}
+
+SimDens::DenInfo* SimDens::DenAt(int denIndex) {
+    if (denIndex < 0 || size_t(denIndex) >= denList.size()) return nullptr;
+    return &denList[size_t(denIndex)];
 }

@@ -8,8 +8,13 @@
 #include "wildlife/enemy_aggressive_script.h"
 #include "wildlife/hazards/obelisk_controller.h"
 #include "wildlife/hazards/tentacle_monster_controller.h"
+#include "world/buildable_object.h"
 
 namespace {
+
+// The materials a piece of wood and a stone count as.
+constexpr int kWood = 2;
+constexpr int kStone = 3;
 
 bool TagIn(const pl::Collider& c, std::initializer_list<const char*> tags) {
     for (const char* t : tags)
@@ -47,8 +52,9 @@ void PlayerAttackDetectScript::OnTriggerEnter(pl::Collider& other) {
     } else if (CompareTag("DigCollider")) {
         EnterDig(*player, other);
     } else if (CompareTag("MateDetector")) {
-        // TODO(dens and building): a "BuildObject" shows SimManager::DisplayBuildActions(its
-        // BuildableObject).
+        if (other.CompareTag("BuildObject") && SimManager::instance)
+            SimManager::instance->DisplayBuildActions(
+                other.gameObject().GetComponentInParent<BuildableObject>());
     }
 }
 
@@ -104,7 +110,7 @@ void PlayerAttackDetectScript::EnterEat(PlayerController& player, pl::Collider& 
     } else if (other.CompareTag("GrassEdible")) {
         if (player.GetIsPlantEater()) player.ShowEatAction(&go);
     } else if (other.CompareTag("QuestItem")) {
-        // TODO(dens and building): SimManager::ShowCollectAction(other) offers the quest item.
+        if (SimManager::instance) SimManager::instance->ShowCollectAction(&go);
     }
 }
 
@@ -129,7 +135,8 @@ void PlayerAttackDetectScript::EnterDig(PlayerController& player, pl::Collider& 
         if (player.GetCanKnockThingsDown()) player.ShowDigAction(&go, "Shake");
     } else if (TagIn(other, {"Wood", "Stone"})) {
         // Collected on touch, without a prompt.
-        // TODO(building materials): SimManager::CollectMaterial(2 for "Wood", 3 for "Stone", 1).
+        if (SimManager::instance)
+            SimManager::instance->CollectMaterial(other.CompareTag("Wood") ? kWood : kStone, 1);
         // TODO(flora and fauna ring): its GrassMover::Reposition() moves the prop elsewhere.
     }
 }
@@ -145,10 +152,10 @@ void PlayerAttackDetectScript::OnTriggerExit(pl::Collider& other) {
             auto* enemy = other.gameObject().GetComponentInParent<EnemyAggressiveScript>();
             player->HideEatAction(enemy ? &enemy->gameObject() : &other.gameObject());
         } else if (other.CompareTag("QuestItem")) {
-            // TODO(dens and building): SimManager::HideCollectAction(other).
+            if (SimManager::instance) SimManager::instance->HideCollectAction(&other.gameObject());
         }
     } else if (CompareTag("MateDetector")) {
-        // TODO(dens and building): a "BuildObject" leaving hides SimManager::HideBuildActions().
+        if (other.CompareTag("BuildObject") && SimManager::instance) SimManager::instance->HideBuildActions();
     } else if (CompareTag("DrinkDetector")) {
         if (other.CompareTag("Water") && SimManager::instance) SimManager::instance->ShowDrinkButton(false);
     } else if (CompareTag("DigCollider")) {

@@ -286,6 +286,8 @@ public:
     bool GetIsHanger() const { return animal.canHang; }
     bool GetIsEggLayer() const { return animal.doesLayEggs; }
     bool GetCanFly() const { return animal.canFly; }
+    // A flyer that cannot hang builds nests and lives only in built ones.
+    bool IsNestBuilder() const;
     bool GetIsCarnivore() const { return animal.isCarnivore; }
     float GetHealthMod() const { return animal.healthModifier; }
     bool GetAnimalIsAlive() const { return isAlive; }
@@ -686,6 +688,8 @@ private:
     // --- zone helpers ---
     // Outside a contact call, or the contact is the body collider's own.
     bool IsBodyContact() const;
+    bool IsUnbuiltNest(const pl::Collider& trigger) const;
+    void EnterDenTrigger(pl::Collider& trigger);
     // The body wades into water (swimming is the swim sphere's).
     void WadeIn(pl::Collider& water);
     void StopSwimLoop();

@@ -1,5 +1,6 @@
 // The action prompts the detectors raise (eat, dig, shake, break ice, smash rock, geyser, fire):
 // each is anchored over its object in the world, its HUD button follows the anchor on screen.
+#include "core/sim_manager.h"
 #include "player/player_controller.h"
 
 namespace {
@@ -21,13 +22,13 @@ void PlayerController::OfferPrompt(pl::Ref<pl::GameObject>& current, pl::GameObj
     PositionInteractGUI(at + kPromptLift);
     current = object;
     if (button) button->SetActive(true);
-    // TODO(dens and building): SimManager::RepositionCollectGrid() re-lays the grid of hold buttons.
+    if (SimManager* sim = SimManager::instance.get()) sim->RepositionCollectGrid();
 }
 
 void PlayerController::WithdrawPrompt(pl::GameObject* button) {
     canAct = canMove = true;
     if (button) button->SetActive(false);
-    // TODO(dens and building): SimManager::RepositionCollectGrid() re-lays the grid of hold buttons.
+    if (SimManager* sim = SimManager::instance.get()) sim->RepositionCollectGrid();
 }
 
 void PlayerController::ShowEatAction(pl::GameObject* objectToEat) {

@@ -2,6 +2,7 @@
 // fire, sunlight, lava, the fall below the cliffs), burning and freezing, and particle hits.
 #include "core/save/save_stems.h"
 #include "core/sim_manager.h"
+#include "pack/nest_script.h"
 #include "platform/core/world.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics_world.h"
@@ -38,8 +39,7 @@ void PlayerController::OnTriggerEnter(pl::Collider& other) {
     if (other.CompareTag("Water")) {
         if (!isSwimming && !isInWater) WadeIn(other);
     } else if (other.CompareTag("Den")) {
-        // TODO(dens and building): SimManager::EnteredDen(IndexScript::myIndex); a flying species that
-        // does not hang hands a carried object to the trigger's NestScript and enters a built nest only.
+        EnterDenTrigger(other);
     } else if (other.CompareTag("WeatherBlocker")) {
         if (sim) sim->PauseWeather(IndexOf(other));
     } else if (other.CompareTag("SafeZone")) {
@@ -49,7 +49,7 @@ void PlayerController::OnTriggerEnter(pl::Collider& other) {
     } else if (other.CompareTag("Campfire")) {
         if (sim) sim->BeginGainingWarmth();
     } else if (other.CompareTag("PeeMarker")) {
-        // TODO(dens and building): SimManager::SetPeeButtonDisplay(true).
+        if (sim) sim->SetPeeButtonDisplay(true);
     } else if (other.CompareTag("Race Checkpoint")) {
         // TODO(races): the checkpoint's sphere collider off, SimManager::CheckPointReached().
     } else if (other.CompareTag("Sunray")) {
@@ -58,6 +58,38 @@ void PlayerController::OnTriggerEnter(pl::Collider& other) {
         StartBurning();
     }
     if (other.CompareTag("DeathCollider") && isAlive) FallDeath();
+}
+
+bool PlayerController::IsNestBuilder() const {
+    return GetCanFly() && !GetIsHanger();
+}
+
+bool PlayerController::IsUnbuiltNest(const pl::Collider& trigger) const {
+    if (!IsNestBuilder()) return false;
+    const auto* nest = trigger.gameObject().GetComponentInParent<NestScript>();
+    return !nest || !nest->GetIsFullyBuilt();
+}
+
+void PlayerController::EnterDenTrigger(pl::Collider& trigger) {
+    SimManager* sim = SimManager::instance.get();
+    if (!sim) return;
+    if (!IsNestBuilder()) {
+        sim->EnteredDen(IndexOf(trigger));
+        return;
+    }
+    // A flyer that cannot hang lives in a nest: what it carries in is a nest part, and only a built
+    // nest is a den to it.
+    auto* nest = trigger.gameObject().GetComponentInParent<NestScript>();
+    if (!nest) return;
+    // A built nest takes no more: the flyer keeps what it carries.
+    if (isCarryingObject && curCarryObject && !nest->GetIsFullyBuilt()) {
+        pl::GameObject* part = curCarryObject.get();
+        curCarryObject = nullptr;
+        isCarryingObject = false;
+        curCarryObjectTag.clear();
+        nest->AddPart(part);
+    }
+    if (nest->GetIsFullyBuilt()) sim->EnteredDen(IndexOf(trigger));
 }
 
 void PlayerController::WadeIn(pl::Collider& water) {
@@ -83,11 +115,12 @@ void PlayerController::OnTriggerExit(pl::Collider& other) {
         DeactivateMovementSplash();
         if (AudioManager* audio = AudioManager::instance.get()) audio->StopWaterAmbience();
     } else if (other.CompareTag("Den")) {
-        // TODO(dens and building): SimManager::ExitDen().
+        // An unbuilt nest was never entered as a den: leaving it leaves no den.
+        if (sim && (sim->isInDen || !IsUnbuiltNest(other))) sim->ExitDen();
     } else if (other.CompareTag("WeatherBlocker")) {
         if (sim) sim->ResumeWeather(IndexOf(other));
     } else if (other.CompareTag("PeeMarker")) {
-        // TODO(dens and building): SimManager::SetPeeButtonDisplay(false).
+        if (sim) sim->SetPeeButtonDisplay(false);
     } else if (other.CompareTag("Campfire")) {
         if (sim) sim->StopGainingWarmth();
     } else if (other.CompareTag("FrozenZone")) {

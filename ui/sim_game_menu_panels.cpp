@@ -56,7 +56,7 @@ void SimGameMenu::ShowAttributesPanel() {
         }
     }
     s.RefreshHuntersInfo();
-    // TODO(building materials): UpdateMaterialLabels.
+    s.UpdateMaterialLabels();
     HandleButtonHighlights(kAttributesTab, gameMenuButtons);
 }
 

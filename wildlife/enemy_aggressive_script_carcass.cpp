@@ -28,7 +28,9 @@ void EnemyAggressiveScript::LoseEatLevel() {
         if (myFollowElements->eatenSlider)
             myFollowElements->eatenSlider->SetValue(maxEatLevel > 0 ? float(eatenLevel) / float(maxEatLevel)
                                                                     : 0.0f);
-        // TODO(building materials): SimManager::CollectMaterial(collectableMaterialIndex, 1).
+        SimManager* sim = SimManager::instance.get();
+        if (sim && myBehaviorController)
+            sim->CollectMaterial(myBehaviorController->collectableMaterialIndex, 1);
     }
     if (eatenLevel <= 0) Invoke("Dissappear", kLastBiteSeconds);
 }

@@ -286,6 +286,7 @@ public:
         size_t (*size)(const void* list);
         void (*reset)(void* list, size_t count);  // empties, then holds `count` default values
         void* (*data)(void* list);
+        size_t maxCount = SIZE_MAX;  // a longer list in a scene fails the load
     };
     constexpr explicit List(Access a) : a_(a) {}
     void Save(const void* value, Json& out, FieldSaveContext& ctx) const override;

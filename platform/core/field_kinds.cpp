@@ -286,6 +286,9 @@ void List::Save(const void* v, Json& out, FieldSaveContext& ctx) const {
 }
 void List::Load(void* v, const Json& j, FieldLoadContext& ctx) const {
     if (!j.is_array()) ctx.Fail("expected a list");
+    if (j.size() > a_.maxCount)
+        ctx.Fail("a list of at most " + std::to_string(a_.maxCount) + " entries, not " +
+                 std::to_string(j.size()));
     const FieldKind& element = a_.element();
     a_.reset(v, j.size());
     void* data = a_.data(v);

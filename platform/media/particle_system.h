@@ -3,6 +3,7 @@
 // at the start of each cycle) while it plays, each living `startLifetime` seconds. A system that
 // does not loop stops emitting after `duration` and stops playing once its last particle is gone.
 // Stop lets the particles out live their life (or clears them); Clear removes them at once.
+#include <cmath>
 #include <deque>
 
 #include "platform/core/component.h"
@@ -33,10 +34,19 @@ public:
     float emissionRate = 10;  // particles a second
     int burstCount = 0;       // emitted at the start of each cycle
     float shapeRadius = 1;
+    // How far in from the rim of the shape particles start, as a share of the radius: 0 emits from
+    // the rim only, 1 from the whole volume. Values outside 0..1 count as the nearer end.
+    float shapeRadiusThickness = 1;
 
     // With a constant rate the engine's multiplier is the rate itself.
     float emissionRateMultiplier() const { return emissionRate; }
     void SetEmissionRateMultiplier(float m) { emissionRate = m; }
+    // The distance from the shape's centre at which a particle starts, for a uniform draw u in 0..1:
+    // the rim at u = 0, and inward from there over the thickness.
+    float EmitDistance(float u) const {
+        const float thickness = Mathf::Clamp01(shapeRadiusThickness);
+        return std::fabs(shapeRadius) * (1 - thickness * Mathf::Clamp01(u));
+    }
 
     // A playing system is left as it is; a paused one resumes.
     void Play(bool withChildren = true);
@@ -78,6 +88,7 @@ public:
         t.Field("emissionRate", &ParticleSystem::emissionRate);
         t.Field("burstCount", &ParticleSystem::burstCount);
         t.Field("shapeRadius", &ParticleSystem::shapeRadius);
+        t.Field("shapeRadiusThickness", &ParticleSystem::shapeRadiusThickness);
         t.Method("Play", &ParticleSystem::PlayTree);
         t.Method("Stop", &ParticleSystem::StopTree);
         t.Method("Clear", &ParticleSystem::ClearTree);

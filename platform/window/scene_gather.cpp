@@ -257,8 +257,7 @@ private:
             const Vector3 dir{s * std::cos(a), z, s * std::sin(a)};
             // Each particle is somewhere along its life, so the cloud drifts outward as it renews.
             const float age = std::fmod(Unit(Hash(h + 3)) + now / life, 1.0f);
-            const Vector3 at =
-                origin + dir * (std::fabs(p.shapeRadius) * Unit(h) + p.startSpeed * age * 0.2f);
+            const Vector3 at = origin + dir * (p.EmitDistance(Unit(h)) + p.startSpeed * age * 0.2f);
             f_.points.push_back(
                 {at, Rgb(p.startColor, p.startColor.a * (1 - age)), std::max(p.startSize * 0.2f, 0.02f)});
         }

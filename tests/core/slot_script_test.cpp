@@ -5,35 +5,14 @@
 
 #include <filesystem>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
-#include "core/game_types.h"
-#include "platform/core/world.h"
-#include "platform/scene/scene_catalog.h"
-#include "platform/script/script_runner.h"
-#include "platform/store/sqlite_store.h"
+#include "tests/core/saved_session.h"
 
 namespace {
 
 // One `packlife run` of the default world on the save file at `storePath`; returns the dumps.
 pl::Json RunSession(const std::string& storePath, const std::string& scriptName) {
-    pl::World world;
-    RegisterGameTypes(world.types());
-    std::string error;
-    auto store = pl::SqliteStore::Open(storePath, &error);
-    if (!store) throw std::runtime_error(error);
-    world.SetStore(std::move(store));
-    world.random().Seed(77);
-    auto& scenes = world.Service<pl::SceneCatalog>();
-    scenes.SetScene(0, std::string(PACKLIFE_ASSETS_DIR) + "/scenes/world.json");
-    scenes.Load(0);
-    const std::string script = std::string(PACKLIFE_FIXTURES_DIR) + "/../scripts/" + scriptName;
-    std::ostringstream out;
-    pl::ScriptRunner runner(world, pl::Script::ReadFile(script, &world.types()), out);
-    runner.RunToEnd();
-    EXPECT_TRUE(scenes.lastError().empty()) << scenes.lastError();
-    EXPECT_TRUE(world.store().Commit());
-    return pl::Json::parse(out.str());
+    return pl::Json::parse(simtest::PlaySavedSession(storePath, scriptName, 77));
 }
 
 TEST(SlotScriptTest, ChosenSlotIsFoundedAndResumedNextRun) {

@@ -48,3 +48,30 @@ TEST(ParticleSystemTest, ABurstPlaysUntilItsLastParticleDies) {
 }
 
 }  // namespace
+
+namespace {
+
+// The radius thickness: 0 starts every particle on the rim, 1 anywhere from the rim to the centre;
+// a thickness out of range from a scene counts as the nearer end.
+TEST(ParticleSystemTest, RadiusThicknessSetsHowFarInFromTheRimParticlesStart) {
+    pltest::TestWorld tw;
+    auto& ps = tw.world.CreateObject("rain").AddComponent<pl::ParticleSystem>();
+    ps.shapeRadius = 20;
+    struct Case {
+        float thickness, u, distance;
+    } cases[] = {
+        {0, 0, 20},     {0, 0.5f, 20}, {0, 1, 20},  // the rim only
+        {1, 0, 20},     {1, 0.5f, 10}, {1, 1, 0},   // the whole disc
+        {0.25f, 1, 15},                             // the outer quarter
+        {-3, 1, 20},    {7, 1, 0},                  // out of range
+    };
+    for (const Case& c : cases) {
+        ps.shapeRadiusThickness = c.thickness;
+        EXPECT_FLOAT_EQ(ps.EmitDistance(c.u), c.distance) << c.thickness << " " << c.u;
+    }
+    ps.shapeRadius = -20;  // a mirrored shape is as wide
+    ps.shapeRadiusThickness = 0;
+    EXPECT_FLOAT_EQ(ps.EmitDistance(0.3f), 20);
+}
+
+}  // namespace
