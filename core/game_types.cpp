@@ -1,6 +1,7 @@
 #include "core/game_types.h"
 
 #include "core/sim_manager.h"
+#include "pack/egg_timer.h"
 #include "pack/faction_member_component.h"
 #include "pack/mate_aggressive_script.h"
 #include "pack/mate_behavior_controller.h"
@@ -108,6 +109,7 @@ void RegisterGameTypes(pl::TypeRegistry& types) {
     types.Add<DarkenAtNight>();
     types.Add<RotateConstantly>();
     // pack
+    types.Add<EggTimer>();
     types.Add<FactionMemberComponent>();
     types.Add<MateBehaviorController>();
     types.Add<MateIdleBehavior>();
