@@ -38,7 +38,8 @@ void FaceFlat(pl::Transform& t, const pl::Vector3& point) {
 int SimBirth::DrawPupCoat(pl::Random& random, int coats) {
     if (coats <= 0) return 0;
     int c = random.Range(0, coats);
-    const float redraw = c >= kFirstTopCoat ? kTopCoatRedraw : (c >= kFirstMiddleCoat ? kMiddleCoatRedraw : 0);
+    const float redraw =
+        c >= kFirstTopCoat ? kTopCoatRedraw : (c >= kFirstMiddleCoat ? kMiddleCoatRedraw : 0);
     if (redraw > 0 && random.value() < redraw) c = random.Range(0, coats / 2);
     return c;
 }
@@ -114,12 +115,14 @@ void SimBirth::SpawnKitten() {
     store.SetInt(key(stems::kWolfColor), coat);
     store.SetInt(key(stems::kWolfManeColor), mane);
     store.SetFloat(key(stems::kWolfPitch), random.Range(kPitchMin, kPitchMax));
-    for (auto stem : {stems::kEarSize, stems::kTailSize, stems::kHeadSize, stems::kSnoutSize, stems::kPawSize})
+    for (auto stem :
+         {stems::kEarSize, stems::kTailSize, stems::kHeadSize, stems::kSnoutSize, stems::kPawSize})
         store.SetFloat(key(stem), random.Range(kPartMin, kPartMax));
     store.SetFloat(key(stems::kHeightSize), random.Range(kHeightMin, kHeightMax));
     // A tint saved for this pack ID belonged to an animal before it.
     store.DeleteKey(key(stems::kWolfTint));
-    store.SetString(key(stems::kJoinDate), s.myTimeController ? s.myTimeController->DateText() : std::string());
+    store.SetString(key(stems::kJoinDate),
+                    s.myTimeController ? s.myTimeController->DateText() : std::string());
     store.SetInt(key(stems::kStartingAge), kNewbornStartingAge);
     s.mateCurrentLevel[spot] = kNewbornLevel;
 

@@ -6,16 +6,16 @@
 
 #include "core/sim_facet.h"
 #include "platform/core/game_object.h"
-#include "platform/core/ref.h"
 #include "platform/core/random.h"
+#include "platform/core/ref.h"
 #include "platform/media/camera.h"
 #include "platform/ui/spline_path.h"
 
 class SimBirth : public SimFacet<SimBirth> {
 public:
     // The sequence's beats, in seconds from the step that schedules them.
-    static constexpr float kPovSeconds = 15;        // the player stands still while the pup looks round
-    static constexpr float kPovFlashSeconds = 8;    // then the eyelids go and the orbit starts
+    static constexpr float kPovSeconds = 15;      // the player stands still while the pup looks round
+    static constexpr float kPovFlashSeconds = 8;  // then the eyelids go and the orbit starts
     static constexpr float kPovEndSeconds = 10;
     static constexpr float kOrbitSeconds = 9.5f;
     static constexpr float kOrbitFlashSeconds = 8;

@@ -148,8 +148,9 @@ void SimBreeding::GrowUp(int spot, int packId, int ageIndex) {
     auto key = [&](std::string_view stem) { return s.MemberKey(packId, stem); };
     if (ageIndex == MateBehaviorController::kYoungAge) member->SetBondedMode(true, spot, member->isFollowing);
     store.SetInt(key(stems::kWolfAge), ageIndex);
-    s.DressMember(spot, packId, s.mateCurrentLevel[size_t(spot)], ageIndex, store.GetInt(key(stems::kWolfGender)),
-                  store.GetInt(key(stems::kWolfColor)), store.GetInt(key(stems::kWolfManeColor)));
+    s.DressMember(spot, packId, s.mateCurrentLevel[size_t(spot)], ageIndex,
+                  store.GetInt(key(stems::kWolfGender)), store.GetInt(key(stems::kWolfColor)),
+                  store.GetInt(key(stems::kWolfManeColor)));
 }
 
 void SimBreeding::RegisterFacet(pl::TypeBuilder<SimManager>& t) {

@@ -17,7 +17,7 @@ public:
     static constexpr int kYoungMonths = 6, kAdultMonths = 12;
 
     std::array<pl::Ref<EggTimer>, 9> eggTimerScripts{};  // by pack ID - 1
-    int tempEggHatchID = 0;           // pack ID of the egg being laid or hatched
+    int tempEggHatchID = 0;                              // pack ID of the egg being laid or hatched
     int tempPregnantAnimalIndex = 0;  // mate spot of the parent the newborn is placed beside
     bool isHatching = false;
 

@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr int kPersonalityTraits = 5;  // loyalty .. sociability
+constexpr int kPersonalityTraits = 5;   // loyalty .. sociability
 constexpr int kRelationshipTraits = 3;  // affinity, trust, maturity
 
 struct TraitRange {
@@ -34,8 +34,10 @@ void SimRelationships::JoinNewborn(int mateSpot, int packId) {
         factionModel_.SetPersonalityTrait(packId, t, draw(kPupPersonality));
     if (playerFactionMember) {
         const int me = playerFactionMember->factionId();
-        for (int t = 0; t < kRelationshipTraits; ++t) factionModel_.SetRelationshipTrait(packId, me, t, draw(kPupAndPlayer[t]));
-        for (int t = 0; t < kRelationshipTraits; ++t) factionModel_.SetRelationshipTrait(me, packId, t, draw(kPupAndPlayer[t]));
+        for (int t = 0; t < kRelationshipTraits; ++t)
+            factionModel_.SetRelationshipTrait(packId, me, t, draw(kPupAndPlayer[t]));
+        for (int t = 0; t < kRelationshipTraits; ++t)
+            factionModel_.SetRelationshipTrait(me, packId, t, draw(kPupAndPlayer[t]));
     }
     for (const auto& m : mateFactionMembers) {
         if (!m) continue;

@@ -60,7 +60,8 @@ void GuiHuntingPack::HighlightSpot(int spot) {
                               "Tap animal icons on the left or right columns to add them to the highlighted "
                               "spot in your hunting pack!");
     if (companions_HighlightSprite && companions_mateSpotTransforms[size_t(spot)])
-        companions_HighlightSprite->transform().SetPosition(companions_mateSpotTransforms[size_t(spot)]->position());
+        companions_HighlightSprite->transform().SetPosition(
+            companions_mateSpotTransforms[size_t(spot)]->position());
 }
 
 void GuiHuntingPack::AttemptAddToPack(int packID) {
@@ -76,7 +77,8 @@ void GuiHuntingPack::RemoveHunter(int spot) {
     SimManager* s = SimManager::instance.get();
     if (!s || !IsSpot(spot)) return;
     s->HunterRemoved(spot);
-    if (companions_MateSprites[size_t(spot)]) companions_MateSprites[size_t(spot)]->gameObject().SetActive(false);
+    if (companions_MateSprites[size_t(spot)])
+        companions_MateSprites[size_t(spot)]->gameObject().SetActive(false);
     SetShown(companions_removeButtons[size_t(spot)], false);
     ShowCurrentHunters();
 }
@@ -103,8 +105,8 @@ void GuiHuntingPack::ShowCurrentHunters() {
         if (const pl::Ref<pl::Label>& name = companions_MateNameLabels[size_t(f)])
             name->SetText(filled ? s->animalNames[size_t(p)] : std::string("--"));
         if (filled)
-            strength = AddHunter(strength,
-                                 s->factionModel().GetRelationshipTrait(judge, p, pl::RelationshipTrait::Affinity));
+            strength = AddHunter(
+                strength, s->factionModel().GetRelationshipTrait(judge, p, pl::RelationshipTrait::Affinity));
     }
     if (companions_PackStrengthLabel) companions_PackStrengthLabel->SetText(std::to_string(int(strength)));
     if (companions_PackRewardLabel) companions_PackRewardLabel->SetText(RewardText(strength));

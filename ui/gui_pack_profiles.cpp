@@ -172,7 +172,8 @@ void GuiPackProfiles::DetermineBeedingAbility() {
     const FactionMemberComponent* right = shownFactionMembers[kRight].get();
     bool possible = s && left && right && left != right && left->factionId() != right->factionId();
     for (int t = 0; possible && t < 3; ++t)
-        possible = s->factionModel().GetRelationshipTrait(left->factionId(), right->factionId(), t) >= kBreedTraitMin;
+        possible = s->factionModel().GetRelationshipTrait(left->factionId(), right->factionId(), t) >=
+                   kBreedTraitMin;
     possible = possible && s->CheckForOpenSpot();
     SetBreedAlpha(possible ? kBreedShownAlpha : kBreedHiddenAlpha);
 }
@@ -259,7 +260,8 @@ void GuiPackProfiles::PromptReleaseSide(int side) {
 }
 
 void GuiPackProfiles::PromptRelease(const std::string& animalName) {
-    SetText(releasePromptText, "Are you sure you want to release " + animalName + " from your family permenantly?");
+    SetText(releasePromptText,
+            "Are you sure you want to release " + animalName + " from your family permenantly?");
     SetShown(releasePromptPanel, true);
 }
 

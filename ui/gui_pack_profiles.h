@@ -81,9 +81,10 @@ public:
     void GetPlayerInfo();
     void GetAllMateInfo(int natIndex);
     void ShowInfoGUI(int curPackID, int indexToShow, bool isPlayer, FactionMemberComponent* curMember,
-                     const std::string& picName, const std::string& manePicName, const std::string& animalName,
-                     const std::string& ageString, const std::string& genderString,
-                     const std::string& weightString, const std::string& dateJoined);
+                     const std::string& picName, const std::string& manePicName,
+                     const std::string& animalName, const std::string& ageString,
+                     const std::string& genderString, const std::string& weightString,
+                     const std::string& dateJoined);
     // Two different members whose traits about each other are all 70 or more, and room for a pup.
     void DetermineBeedingAbility();
     void BreedAnimals();

@@ -24,7 +24,8 @@ void SimPackMenu::ShowWolfpackPanel() {
     SimManager& s = sim();
     if (!s.hudPanel || !s.hudPanel->activeSelf()) s.ToggleHUDPanel();
     for (size_t i = 0; i < colorPics.size(); ++i)
-        if (colorPics[i]) colorPics[i]->SetSpriteName("cat" + std::to_string(s.curAnimalIndex) + "_" + std::to_string(i));
+        if (colorPics[i])
+            colorPics[i]->SetSpriteName("cat" + std::to_string(s.curAnimalIndex) + "_" + std::to_string(i));
     s.CheckHighestWolfLevel();
     for (size_t i = 0; i < kColorUnlockLevels.size(); ++i) {
         const bool locked = s.highestWolfLevel < kColorUnlockLevels[i];

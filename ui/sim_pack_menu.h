@@ -16,12 +16,13 @@ public:
     static constexpr std::array<int, 9> kColorUnlockLevels{5, 10, 15, 20, 25, 30, 35, 45, 55};
 
     std::vector<pl::Ref<pl::GameObject>> animalSelectPanels;  // the member icon columns
-    std::vector<pl::Ref<pl::Sprite>> wolfpackMenuButtons;     // sub-tabs: 0 customise, 1 companions, 2 relationships
-    std::vector<pl::Ref<pl::Sprite>> colorPics;               // coat previews by option
+    std::vector<pl::Ref<pl::Sprite>>
+        wolfpackMenuButtons;                     // sub-tabs: 0 customise, 1 companions, 2 relationships
+    std::vector<pl::Ref<pl::Sprite>> colorPics;  // coat previews by option
     std::array<pl::Ref<pl::GameObject>, 9> colorLocks{};
     std::array<pl::Ref<pl::GameObject>, 9> colorManeLocks{};
-    std::array<pl::Ref<pl::GameObject>, 9> packspotLockObjects{};   // by mate spot
-    std::array<pl::Ref<pl::Sprite>, 10> packspotAnimalIcons{};      // by pack ID
+    std::array<pl::Ref<pl::GameObject>, 9> packspotLockObjects{};    // by mate spot
+    std::array<pl::Ref<pl::Sprite>, 10> packspotAnimalIcons{};       // by pack ID
     std::array<pl::Ref<pl::GameObject>, 10> packspotFilledPanels{};  // by pack ID
 
     void ShowWolfpackPanel();

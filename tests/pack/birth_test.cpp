@@ -144,7 +144,7 @@ TEST(BirthTest, RareCoatsAreMostlyDrawnAgain) {
         std::vector<float> draws;
         int coat;
     } cases[] = {
-        {10, {0.25f}, 2},              // 0..3 always stand
+        {10, {0.25f}, 2},               // 0..3 always stand
         {10, {0.55f, 0.85f, 0.5f}, 2},  // 5 drawn again in 0..4
         {10, {0.55f, 0.95f}, 5},
         {10, {0.85f, 0.94f, 0.99f}, 4},  // 8 drawn again on 0.94

@@ -82,7 +82,8 @@ TEST(BreedingTest, TheCountdownShowsSavesAndEndsReady) {
     EXPECT_TRUE(w.Shown(BreedingWorld::SpotPath(2, "Hatch")));
     pl::GameObject& highlight = *w.gui().buttonHighlightEffect;
     EXPECT_TRUE(highlight.activeInHierarchy());
-    EXPECT_EQ(highlight.transform().parent(), &w.world.Find(BreedingWorld::SpotPath(2, "Hatch"))->transform());
+    EXPECT_EQ(highlight.transform().parent(),
+              &w.world.Find(BreedingWorld::SpotPath(2, "Hatch"))->transform());
     w.Advance(5, 0.5f);
     EXPECT_EQ(w.store().GetFloat("00EggTimer2"), 0.0f) << "the countdown stays at 0";
 }

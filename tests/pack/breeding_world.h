@@ -1,6 +1,6 @@
 #pragma once
-// The default world with a saved pack (members of level 20 in the given spots: mate spots 0..3 open) started and settled,
-// with the hatch and menu presses a player makes and the calendar stepped month by month.
+// The default world with a saved pack (members of level 20 in the given spots: mate spots 0..3 open) started
+// and settled, with the hatch and menu presses a player makes and the calendar stepped month by month.
 #include <initializer_list>
 #include <string>
 

@@ -96,7 +96,8 @@ TEST(PackMenuTest, TheHuntingPacksStrengthAndBoost) {
             ASSERT_TRUE(w.Press(kPack + "Companions/Spot" + std::to_string(i)));
             ASSERT_TRUE(w.Press(w.Icon(p)));
             EXPECT_EQ(s.mateFollowingIDs[i], p);
-            EXPECT_EQ(w.Text(kPack + "Companions/Spot" + std::to_string(i) + "/Name"), s.animalNames[size_t(p)]);
+            EXPECT_EQ(w.Text(kPack + "Companions/Spot" + std::to_string(i) + "/Name"),
+                      s.animalNames[size_t(p)]);
         }
         EXPECT_EQ(w.Text(kPack + "Companions/Strength"), c.strength) << c.affinities.size();
         EXPECT_FLOAT_EQ(s.packXPBoost, c.boost) << c.strength;
@@ -112,7 +113,8 @@ TEST(PackMenuTest, HuntersAreAddedOnceTippedOnceAndRemoved) {
     ASSERT_TRUE(w.Press(kPack + "Companions/Spot1"));
     EXPECT_EQ(g.tooltipTitleText->text, "Adding to Hunting Pack");
     EXPECT_EQ(g.tooltipSubtext->text,
-              "Tap animal icons on the left or right columns to add them to the highlighted spot in your hunting pack!");
+              "Tap animal icons on the left or right columns to add them to the highlighted spot in your "
+              "hunting pack!");
     EXPECT_EQ(w.store().GetInt("Hunters_AddAnimalToPack"), 1);
     g.tooltipTitleText->SetText("");
     ASSERT_TRUE(w.Press(kPack + "Companions/Spot2"));
