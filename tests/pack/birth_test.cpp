@@ -6,8 +6,10 @@
 
 #include "pack/mate_behavior_controller.h"
 #include "pack/sim_birth.h"
+#include "pack/sim_breeding.h"
 #include "platform/core/world.h"
 #include "platform/faction/faction_traits.h"
+#include "player/player_controller.h"
 #include "tests/pack/breeding_world.h"
 
 namespace {
@@ -136,6 +138,37 @@ TEST(BirthTest, NoFollowSlotWhenFiveAreFullAndNoPupForAPackIdOutsideTheRoster) {
     EXPECT_FALSE(t.mateAnimals[4]);
     EXPECT_TRUE(v.Shown("UI/Hud"));
     EXPECT_FALSE(v.Shown("UI/BlinkingEyes"));
+}
+
+TEST(BirthTest, ALiveBearerIsTheLowestGrownLivingFemaleElseThePupLiesByThePlayer) {
+    const struct {
+        bool grownFemaleInSpot2;
+        int parent;
+    } cases[] = {{true, 2}, {false, SimBreeding::kNoParentSpot}};
+    for (const auto& c : cases) {
+        PackLoadWorld w;
+        w.SaveMember(0, 3);   // a female too young to bear
+        w.SaveMember(1, 10);  // a male
+        w.SaveMember(2, 6);
+        w.store().SetInt(PackLoadWorld::MemberKey(1, "WolfGender"), 1);
+        w.store().SetInt(PackLoadWorld::MemberKey(3, "WolfGender"), c.grownFemaleInSpot2 ? 1 : 0);
+        w.SaveEgg(4, 0, 0);
+        w.StartAndSettle();
+        SimManager& s = w.sim();
+        s.curPlayer->animal.doesLayEggs = false;
+        s.isInDen = true;
+        ASSERT_TRUE(w.Get<pl::Button>(BreedingWorld::SpotPath(4, "Hatch")).Press());
+        EXPECT_EQ(s.tempPregnantAnimalIndex, c.parent);
+        EXPECT_FALSE(s.eggObjects[4]->activeSelf()) << "a live birth shows no egg";
+        w.Advance(1.9f);
+        const pl::Vector3 beside = c.parent < 9 ? s.mateAnimals[size_t(c.parent)]->transform().position()
+                                                : s.curPlayer->transform().position();
+        s.CancelInvoke("GiveBirth");
+        s.SpawnKitten();
+        ASSERT_TRUE(s.mateAnimals[4]);
+        EXPECT_NEAR(s.mateAnimals[4]->transform().position().x, beside.x + 2, 1e-4f) << c.parent;
+        EXPECT_NEAR(s.mateAnimals[4]->transform().position().z, beside.z, 1e-4f) << c.parent;
+    }
 }
 
 TEST(BirthTest, RareCoatsAreMostlyDrawnAgain) {
