@@ -137,9 +137,9 @@ void SimBirth::SpawnKitten() {
     s.RefreshHuntersInfo();
 }
 
-void SimBirth::ShowBabyPOV(int packIndex, float /*showTime*/) {
+void SimBirth::ShowBabyPOV(int packIndex, float showTime) {
     SimManager& s = sim();
-    // TODO(vocal and social actions): PlayerController::PauseMovement(showTime).
+    if (s.curPlayer) s.curPlayer->PauseMovement(showTime);
     if (s.playerCameraScript) s.playerCameraScript->SetEnabled(false);
     const MateBehaviorController* pup = s.SpotMember(packIndex);
     if (pup && s.curPlayer) FaceFlat(s.curPlayer->transform(), pup->transform().position());

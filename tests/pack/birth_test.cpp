@@ -56,11 +56,14 @@ TEST(BirthTest, TheSequenceRunsOnItsTimeline) {
     EXPECT_FALSE(w.Shown("UI/BlinkingEyes"));
     EXPECT_EQ(w.Camera().parent(), nullptr) << "the orbit has begun";
     const pl::Vector3 centre = s.mateAnimals[3]->transform().position();
+    EXPECT_FALSE(s.curPlayer->canMove) << "the player stands still while the pup looks round";
     w.Advance(4.75f);  // halfway round the 3 m circle
     const pl::Vector3 cam = w.Camera().position();
     EXPECT_NEAR(std::hypot(cam.x - centre.x, cam.z - centre.z), 3.0f, 0.3f);
+    w.Advance(0.5f);  // 17.25 s
+    EXPECT_TRUE(s.curPlayer->canMove);
 
-    w.Advance(5.25f);  // 22 s
+    w.Advance(4.75f);  // 22 s
     EXPECT_TRUE(w.Shown("UI/Hud"));
     EXPECT_TRUE(s.playerCameraScript->enabled());
     EXPECT_TRUE(s.isHatching);
