@@ -51,6 +51,8 @@ void SimBreeding::BreedBaby(int /*pregnantMateID*/, const std::string& parent1Na
 
 void SimBreeding::SpawnEgg(int eggPackID, int /*pregnantMateID*/) {
     SimManager& s = sim();
+    // The egg's rows go by pack ID - 1: the leader's pack ID has none (it is never an egg's).
+    if (eggPackID < 1 || eggPackID >= SimGameState::kPackSize) return;
     const int k = s.GetNaturalOrderIndex(eggPackID) - 1;
     if (k < 0 || k >= SimGameState::kMateSpotCount) return;
     const int position = std::max(s.FreeEggPosition(), 0);
