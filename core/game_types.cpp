@@ -3,6 +3,7 @@
 #include "core/sim_manager.h"
 #include "pack/egg_timer.h"
 #include "pack/faction_member_component.h"
+#include "pack/landable_tree.h"
 #include "pack/mate_aggressive_script.h"
 #include "pack/mate_behavior_controller.h"
 #include "pack/mate_follow_behavior.h"
@@ -120,6 +121,7 @@ void RegisterGameTypes(pl::TypeRegistry& types) {
     types.Add<EggTimer>();
     types.Add<FactionMemberComponent>();
     types.Add<MateBehaviorController>();
+    types.Add<LandableTree>();
     types.Add<MateIdleBehavior>();
     types.Add<MateFollowBehavior>();
     types.Add<MateAggressiveScript>();

@@ -43,6 +43,7 @@ void SimManager::Register(pl::TypeBuilder<SimManager>& t) {
     SimBirth::RegisterFacet(t);
     SimPackLife::RegisterFacet(t);
     SimPackCommands::RegisterFacet(t);
+    SimGroupCommands::RegisterFacet(t);
     SimRelationships::RegisterFacet(t);
     SimWorldState::RegisterFacet(t);
     SimZones::RegisterFacet(t);

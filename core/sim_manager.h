@@ -18,6 +18,7 @@
 #include "pack/sim_bonding.h"
 #include "pack/sim_breeding.h"
 #include "pack/sim_dens.h"
+#include "pack/sim_group_commands.h"
 #include "pack/sim_pack_commands.h"
 #include "pack/sim_pack_life.h"
 #include "pack/sim_relationships.h"
@@ -58,6 +59,7 @@ class SimManager : public pl::Component,
                    public SimBirth,
                    public SimPackLife,
                    public SimPackCommands,
+                   public SimGroupCommands,
                    public SimRelationships,
                    public SimWorldState,
                    public SimAudioFades,
