@@ -3,6 +3,7 @@
 #include "core/sim_manager.h"
 #include "pack/button_gameobject_owner.h"
 #include "pack/button_status.h"
+#include "pack/egg_timer.h"
 #include "pack/faction_member_component.h"
 #include "pack/landable_tree.h"
 #include "pack/mate_aggressive_script.h"
@@ -126,6 +127,7 @@ void RegisterGameTypes(pl::TypeRegistry& types) {
     types.Add<RotateConstantly>();
     types.Add<BuildableObject>();
     // pack
+    types.Add<EggTimer>();
     types.Add<FactionMemberComponent>();
     types.Add<MateBehaviorController>();
     types.Add<LandableTree>();

@@ -39,6 +39,8 @@ void SimManager::Register(pl::TypeBuilder<SimManager>& t) {
     SimBossFights::RegisterFacet(t);
     SimDens::RegisterFacet(t);
     SimBonding::RegisterFacet(t);
+    SimBreeding::RegisterFacet(t);
+    SimBirth::RegisterFacet(t);
     SimPackLife::RegisterFacet(t);
     SimPackCommands::RegisterFacet(t);
     SimCare::RegisterFacet(t);
@@ -51,4 +53,5 @@ void SimManager::Register(pl::TypeBuilder<SimManager>& t) {
     SimSettings::RegisterFacet(t);
     SimGameMenu::RegisterFacet(t);
     SimMapState::RegisterFacet(t);
+    SimPackMenu::RegisterFacet(t);
 }

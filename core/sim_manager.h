@@ -14,7 +14,9 @@
 #include "core/sim_startup.h"
 #include "core/sim_stats_skills.h"
 #include "core/sim_survival.h"
+#include "pack/sim_birth.h"
 #include "pack/sim_bonding.h"
+#include "pack/sim_breeding.h"
 #include "pack/sim_care.h"
 #include "pack/sim_dens.h"
 #include "pack/sim_group_commands.h"
@@ -27,6 +29,7 @@
 #include "player/sim_player_state.h"
 #include "ui/sim_game_menu.h"
 #include "ui/sim_map_state.h"
+#include "ui/sim_pack_menu.h"
 #include "ui/sim_settings.h"
 #include "wildlife/sim_boss_fights.h"
 #include "wildlife/sim_wildlife.h"
@@ -53,6 +56,8 @@ class SimManager : public pl::Component,
                    public SimBossFights,
                    public SimDens,
                    public SimBonding,
+                   public SimBreeding,
+                   public SimBirth,
                    public SimPackLife,
                    public SimPackCommands,
                    public SimCare,
@@ -65,7 +70,8 @@ class SimManager : public pl::Component,
                    public SimSeasons,
                    public SimSettings,
                    public SimGameMenu,
-                   public SimMapState {
+                   public SimMapState,
+                   public SimPackMenu {
 public:
     PL_COMPONENT(SimManager)
 

@@ -8,6 +8,7 @@
 #include "core/save/color_codec.h"
 #include "core/save/save_stems.h"
 #include "core/sim_manager.h"
+#include "pack/egg_timer.h"
 #include "pack/mate_behavior_controller.h"
 #include "platform/core/saturating.h"
 #include "platform/core/world.h"
@@ -58,24 +59,16 @@ void SimPackLoading::LoadEgg(int spot) {
     auto& store = s.store();
     const auto k = size_t(spot);
     // An egg whose pack has no home den yet lies in the first den.
-    SimDens::DenInfo* den = s.denIsDiscovered ? &s.denList[size_t(s.curDenIndex)]
-                                              : (s.denList.empty() ? nullptr : &s.denList.front());
     const int e = store.GetInt(s.SpeciesKey(stems::kEggSpotIndex, spot));
-    if (den && eggPrefab && e >= 0 && size_t(e) < den->allDenEggSpots.denEggPositions.size()) {
-        if (const pl::Transform* place = den->allDenEggSpots.denEggPositions[size_t(e)].get()) {
-            s.eggObjects[k] = &s.world().Instantiate(*eggPrefab, place->position(), place->rotation());
-            s.eggObjects[k]->SetName(eggPrefab->name() + std::to_string(spot));
-            std::vector<bool>& taken = den->allDenEggSpots.eggPositionIsOccupied;
-            if (taken.size() <= size_t(e)) taken.resize(size_t(e) + 1, false);
-            taken[size_t(e)] = true;
-        }
-    }
+    if (eggPrefab) s.PlaceEgg(spot, e, *eggPrefab);
     const float timeLeft = pl::FiniteOr(store.GetFloat(s.SpeciesKey(stems::kEggTimer, spot)), 0);
     // The egg's HUD rows go by the pack ID that will hatch, one row per pack ID 1..9.
     const int i = s.packIndexOrganization[k + 1] - 1;
     if (i < 0 || i >= SimGameState::kMateSpotCount) return;
-    if (timeLeft <= 0) ShowRow(mateHatchButtons, i, true);
-    // TODO(eggs and growing up): else EggTimer::StartClock(i, timeLeft) on egg timer i.
+    if (timeLeft <= 0)
+        s.EggReadyToHatch(i);
+    else if (EggTimer* timer = s.eggTimerScripts[size_t(i)].get())
+        timer->StartClock(i, std::min(timeLeft, EggTimer::kHatchSeconds));
     ShowRow(mateEggPanels, i, true);
 }
 

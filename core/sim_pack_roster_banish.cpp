@@ -5,6 +5,7 @@
 #include "core/sim_pack_roster.h"
 #include "platform/core/world.h"
 #include "player/player_controller.h"
+#include "ui/gui_manager.h"
 
 namespace {
 // What an empty spot holds.
@@ -41,9 +42,15 @@ void SimPackRoster::ReleaseDog(int mateIndex) {
     mateMaxHealth[k] = mateCurrentHealth[k] = kEmptySpotHealth;
     mateCurExperience[k] = kEmptySpotExperience;
     mateExperienceToNextLevel[k] = kEmptySpotExperienceToNext;
-    // TODO(pack menu): GUIManager::RemoveHunter also clears the hunting-pack panel's row.
-    for (int f = 0; f < SimGameState::kFollowSlotCount; ++f)
-        if (mateFollowingIDs[size_t(f)] == p) HunterRemoved(f);
+    // Through the hunting-pack page, which also clears its row; without one, the slot alone.
+    GUIManager* gui = GUIManager::instance.get();
+    for (int f = 0; f < SimGameState::kFollowSlotCount; ++f) {
+        if (mateFollowingIDs[size_t(f)] != p) continue;
+        if (gui)
+            gui->RemoveHunter(f);
+        else
+            HunterRemoved(f);
+    }
     mateIsFollowing[k] = false;
     s.MakeAnnouncement((s.curPlayer ? s.curPlayer->GetAnimalName() : std::string()) + " Banished!");
     s.ToggleHUDPanel();

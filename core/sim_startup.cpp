@@ -8,6 +8,7 @@
 #include "core/sim_manager.h"
 #include "platform/core/world.h"
 #include "player/player_controller.h"
+#include "ui/gui_manager.h"
 
 namespace {
 // The relationship snapshot is written this often, first this long after the scene starts.
@@ -33,7 +34,7 @@ void SimStartup::SceneStart() {
     }
     // The founder's name (which also names the slot), wherever the founder stands in the pack now.
     if (store.GetInt(s.SpeciesKey(stems::kCustomizedWolf)) == 0) SetRandomName(s.GetNaturalOrderIndex(0));
-    // TODO(eggs and growing up): each month of myTimeController, CheckForAgeLevelIncrease.
+    if (s.myTimeController) s.myTimeController->Subscribe(pl::SkyEvent::Month, s, "CheckForAgeLevelIncrease");
     if (s.myTimeController) s.myTimeController->Subscribe(pl::SkyEvent::Hour, s, "IncreasePackMaturity");
     if (s.myTimeController) s.myTimeController->Subscribe(pl::SkyEvent::Hour, s, "UpdateSeason");
     s.GetInitialSkyColors();
@@ -94,7 +95,8 @@ void SimStartup::LateStartStuff() {
     if (s.myTimeController && s.myTimeController->IsNight()) s.ShowNightVisionButton();
     if (const std::string key = SaveKey::Global(stems::kFormationIndex); s.store().HasKey(key))
         s.ActivateFormation(s.store().GetInt(key));
-    // TODO(pack menu): hand the player's and mates' relationship-model members to the GUI manager.
+    if (GUIManager* gui = GUIManager::instance.get())
+        gui->SetPackFactionMembers(s.playerFactionMember.get(), s.mateFactionMembers);
     RestoreMateHealth();
     RestoreSettings();
     s.hasDoneLateStart = true;

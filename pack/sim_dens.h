@@ -174,6 +174,19 @@ public:
             den.allDenEggSpots.eggPositionIsOccupied.assign(den.allDenEggSpots.denEggPositions.size(), false);
     }
 
+    // --- the eggs of the mate spots (sim_dens_eggs.cpp) ---
+    // The den eggs lie in: the home den, or the first den while the pack has none yet; none without dens.
+    DenInfo* EggDen();
+    const DenInfo* EggDen() const;
+    // The highest egg position of that den not taken, or 0 when every one is (-1 without a den).
+    int FreeEggPosition() const;
+    // A copy of `prefab` for the egg of mate spot `spot` at egg position `position`, which is marked
+    // taken. A position the den does not have (a saved index is outside input) places nothing.
+    void PlaceEgg(int spot, int position, const pl::GameObject& prefab);
+    // Destroys the egg of mate spot `spot` and frees egg position `position` (nothing for a position
+    // the den does not have).
+    void RemoveEgg(int spot, int position);
+
     // No home den and not inside one (a pack of another species is about to load).
     void ForgetHomeDen() {
         curDenIndex = 0;

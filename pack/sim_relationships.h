@@ -42,6 +42,11 @@ public:
     void SetFounderPersonality();
     void RestoreMateFactionMember(int mateSpot, int packId);
 
+    // A newborn in mate spot `mateSpot`: its member joins as pack ID `packId` (nothing saved under that
+    // ID is restored: it belonged to an animal before it), with its drawn personality and its first
+    // relationships with the player and the pack (sim_relationships_birth.cpp).
+    void JoinNewborn(int mateSpot, int packId);
+
     // The model's clock runs on scaled game time.
     void AdvanceRelationships(float deltaTime);
 

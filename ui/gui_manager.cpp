@@ -28,4 +28,6 @@ void GUIManager::Register(pl::TypeBuilder<GUIManager>& t) {
     GuiClock::RegisterFacet(t);
     GuiBossPowers::RegisterFacet(t);
     GuiInteractMeter::RegisterFacet(t);
+    GuiPackProfiles::RegisterFacet(t);
+    GuiHuntingPack::RegisterFacet(t);
 }

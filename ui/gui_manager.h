@@ -9,14 +9,18 @@
 #include "platform/media/audio_source.h"
 #include "ui/gui_boss_powers.h"
 #include "ui/gui_clock.h"
+#include "ui/gui_hunting_pack.h"
 #include "ui/gui_interact_meter.h"
+#include "ui/gui_pack_profiles.h"
 #include "ui/gui_tooltips.h"
 
 class GUIManager : public pl::Component,
                    public GuiTooltips,
                    public GuiClock,
                    public GuiBossPowers,
-                   public GuiInteractMeter {
+                   public GuiInteractMeter,
+                   public GuiPackProfiles,
+                   public GuiHuntingPack {
 public:
     PL_COMPONENT(GUIManager)
 

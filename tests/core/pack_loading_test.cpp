@@ -176,7 +176,9 @@ TEST(PackLoadingTest, AnEggWinsItsSpotAndStandsAtItsEggPosition) {
     EXPECT_EQ(s.eggObjects[2]->transform().position(), spots.denEggPositions[1]->position());
     ASSERT_TRUE(s.eggObjects[4]);
     EXPECT_EQ(s.eggObjects[4]->transform().position(), spots.denEggPositions[0]->position());
-    EXPECT_EQ(spots.eggPositionIsOccupied, (std::vector<bool>{true, true}));
+    // The den has nine egg positions; the two eggs take positions 1 and 0.
+    EXPECT_EQ(spots.eggPositionIsOccupied,
+              (std::vector<bool>{true, true, false, false, false, false, false, false, false}));
     // The HUD rows go by pack ID - 1 (pack ID 3 in spot 2, 5 in spot 4).
     EXPECT_TRUE(w.Shown("UI/PackSpots/Spot2/Egg"));
     EXPECT_TRUE(w.Shown("UI/PackSpots/Spot2/Hatch"));
@@ -191,7 +193,7 @@ TEST(PackLoadingTest, EggsOutsideTheirDenOrWithoutOne) {
         bool egg;
         int wantDen;
     };
-    const Case cases[] = {{-1, 1, true, 0}, {1, 2, false, 1}, {1, -1, false, 1}};
+    const Case cases[] = {{-1, 1, true, 0}, {1, 9, false, 1}, {1, -1, false, 1}};
     for (const Case& c : cases) {
         PackLoadWorld w;
         if (c.den >= 0) w.store().SetInt("00CurrentDen", c.den);
@@ -276,7 +278,11 @@ TEST(PackLoadingTest, ASpeciesChangeRebuildsThePack) {
 
     EXPECT_EQ(CountNamed(w.world, "WolfSpiderMate0"), 0);
     EXPECT_EQ(CountNamed(w.world, "WolfSpiderMate1"), 0);
-    EXPECT_EQ(CountNamed(w.world, "Egg3"), 0);
+    // Laid eggs stand at the root; the dens' egg positions share their names.
+    int eggs = 0;
+    for (pl::GameObject* root : w.world.roots())
+        eggs += root->name() == "Egg3" && root->activeInHierarchy() ? 1 : 0;
+    EXPECT_EQ(eggs, 0);
     EXPECT_FALSE(s.eggObjects[3]);
     EXPECT_FALSE(s.mateAnimals[1]);
     ASSERT_TRUE(s.mateAnimals[0]);
@@ -285,7 +291,7 @@ TEST(PackLoadingTest, ASpeciesChangeRebuildsThePack) {
     EXPECT_EQ(s.mateIsFollowing, (std::array<bool, 9>{}));
     EXPECT_EQ(s.mateFollowingIDs, (std::array<int, 5>{10, 10, 10, 10, 10}));
     EXPECT_TRUE(s.mateAliveStatus[1]);
-    EXPECT_EQ(s.denList[0].allDenEggSpots.eggPositionIsOccupied, (std::vector<bool>{false, false}));
+    EXPECT_EQ(s.denList[0].allDenEggSpots.eggPositionIsOccupied, std::vector<bool>(9, false));
     EXPECT_FALSE(w.Shown("UI/PackSpots/Spot3/Egg"));
     // No wolf den: the player stands at the spawn point and the member lands within 2 m of it.
     const pl::Vector3 spawn = w.world.Find("World/SpawnPoint")->transform().position();
