@@ -18,7 +18,9 @@ void SimPackRoster::SetDog(int dogSwapIndex, int followIndex) {
     pl::GameObject* mate = mateAnimals[k].get();
     if (!mate) return;
     s.HideMateHoverPanel();
-    // TODO(family member body): every living member drops the prey it carries.
+    for (int spot = 0; spot < SimGameState::kMateSpotCount; ++spot)
+        if (s.mateAliveStatus[size_t(spot)])
+            if (MateBehaviorController* carrier = SpotMember(spot)) carrier->ReleasePrey();
     const int leftId = s.curPackIndex;
     const int level = mateCurrentLevel[k];
     const int experience = mateCurExperience[k];

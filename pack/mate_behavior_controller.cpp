@@ -18,6 +18,9 @@ void SetOn(pl::Component* c, bool on) {
 void MateBehaviorController::Start() {
     myTransform = &transform();
     if (!myRigidbody) myRigidbody = GetComponent<pl::Rigidbody>();
+    for (size_t i = 0; i < animalsBendableBones.size() && i < boneRest_.size(); ++i)
+        if (pl::Transform* bone = animalsBendableBones[i].boneTransform.get())
+            boneRest_[i] = bone->localEulerAngles();
 }
 
 void MateBehaviorController::SetBondedMode(bool isGrown, int newIndex, bool followStatus) {
@@ -171,4 +174,5 @@ void MateBehaviorController::Register(pl::TypeBuilder<MateBehaviorController>& t
     RegisterLooks(t);
     RegisterCommands(t);
     RegisterCare(t);
+    RegisterBody(t);
 }

@@ -7,8 +7,10 @@
 // The fields of every feature are declared here whole. The methods live in one file per feature:
 // mate_behavior_controller.cpp (set-up, modes, accessors and registration),
 // mate_behavior_controller_looks.cpp (looks and growth stage), mate_behavior_controller_commands.cpp
-// (the command table) and mate_behavior_controller_care.cpp (treats, wrestling, cleaning and the
-// other care poses). The per-frame body work, carrying and water handling add their own file.
+// (the command table), mate_behavior_controller_care.cpp (treats, wrestling, cleaning and the
+// other care poses), mate_behavior_controller_body.cpp (the per-frame body work: ground, obstacles,
+// nibbling, the spine), mate_behavior_controller_carrying.cpp (carrying and being carried) and
+// mate_behavior_controller_water.cpp (swimming and fish).
 #include <array>
 #include <string>
 #include <vector>
@@ -114,6 +116,11 @@ public:
 
     // ===== set-up, modes and accessors (mate_behavior_controller.cpp) =====
     void Start() override;
+    // The body's own work each frame, whatever behaviour runs (mate_behavior_controller_body.cpp):
+    // yaw history, ground keeping, obstacle avoidance and nibbling; the spine bends after the
+    // frame's updates.
+    void Update() override;
+    void LateUpdate() override;
     // Load and growing up: in the pack, following or not, grown or not, in mate spot newIndex.
     void SetBondedMode(bool isGrown, int newIndex, bool followStatus);
     // Respawn: in the pack and walking after the player.
@@ -178,6 +185,30 @@ public:
     void FinalizeLanding() {}
     void EnteredDen() {}
 
+    // ===== body (mate_behavior_controller_body.cpp) =====
+    // -1 turns left, +1 right: toward the side ray with more room, right when level.
+    int DecideLeftOrRightAvoid();
+    void StopAvoidance() { isAvoidingObstacle = false; }
+    // The point x units from A toward B.
+    static pl::Vector3 LerpByDistance(const pl::Vector3& A, const pl::Vector3& B, float x);
+    static float Lerp(float start, float end, float percent) { return start + percent * (end - start); }
+
+    // ===== carrying (mate_behavior_controller_carrying.cpp) =====
+    // Picked up by the player or another member; returns the transform that hangs (the model).
+    pl::Transform* Grabbed(pl::GameObject* newCarrier);
+    void Released();
+    // Walks up to an animal and picks it up on arrival (GrabPrey).
+    void InitiateCarryPrey(pl::GameObject* preyObj);
+    void GrabPrey();
+    void ReleasePrey();
+    bool CheckForCarryingPrey() const { return carryingPrey; }
+
+    // ===== water (mate_behavior_controller_water.cpp) =====
+    void EnterWater();
+    void LeaveWater();
+    // The mouth's detector caught a fish: the player is fed.
+    void EatFish(pl::GameObject* eatObject);
+
     // ===== care (mate_behavior_controller_care.cpp) =====
     void StartCleaning();
     void SetNewCleanLevel(float cleanAmount);
@@ -219,4 +250,19 @@ private:
     static void RegisterLooks(pl::TypeBuilder<MateBehaviorController>& t);
     static void RegisterCommands(pl::TypeBuilder<MateBehaviorController>& t);
     static void RegisterCare(pl::TypeBuilder<MateBehaviorController>& t);
+    static void RegisterBody(pl::TypeBuilder<MateBehaviorController>& t);
+    static void RegisterCarrying(pl::TypeBuilder<MateBehaviorController>& t);
+    static void RegisterWater(pl::TypeBuilder<MateBehaviorController>& t);
+
+    // Per-frame body steps.
+    void KeepToGround();
+    void AvoidObstacles();
+    void Nibble();
+    void BendSpine();
+    // Turned upright, keeping the heading.
+    void SetUpright();
+    void SetColliderOn(bool on);
+    // The bones' local angles when the member woke: our animator poses no bones, so each frame
+    // bends from these rather than winding up last frame's bend.
+    std::array<pl::Vector3, kBendHistory> boneRest_{};
 };

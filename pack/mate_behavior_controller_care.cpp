@@ -91,7 +91,7 @@ void MateBehaviorController::EatTreat(pl::GameObject* newTreat, bool /*destroyTr
 }
 
 void MateBehaviorController::EatTheTreat() {
-    // TODO(family member body): ReleasePrey when carryingPrey.
+    if (carryingPrey) ReleasePrey();
     SetLookAtOn(false);
     SetAnimTrigger("eat");
     Invoke("DestroyTreat", kTreatEatSeconds);

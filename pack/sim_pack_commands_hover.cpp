@@ -75,14 +75,19 @@ void SimPackCommands::HaveMateHold() {
         if (s.mateAliveStatus[size_t(k)] && SpotIsGrownFollower(k)) carrier = s.SpotMember(k);
     if (!carrier)
         s.MakeAnnouncement("No mates available!");
-    else if (touchTarget) {
-        // TODO(family member body): the carrier's InitiateCarryPrey(touchTarget's object) fetches the pup.
-    }
+    else if (touchTarget)
+        carrier->InitiateCarryPrey(&touchTarget->gameObject());
     HideMateHoverPanel();
 }
 
 void SimPackCommands::MateDropPrey() {
-    // TODO(family member body): the carrier of the touch target ("Enemy" or "Puppy") drops it (ReleasePrey).
+    SimManager& s = sim();
+    pl::GameObject* target = touchTarget ? &touchTarget->gameObject() : nullptr;
+    if (target && (target->CompareTag("Enemy") || target->CompareTag("Puppy")))
+        for (int k = 0; k < SimGameState::kMateSpotCount; ++k)
+            if (MateBehaviorController* carrier = s.SpotMember(k);
+                carrier && carrier->curPrey.get() == target)
+                carrier->ReleasePrey();
     HideMateHoverPanel();
 }
 

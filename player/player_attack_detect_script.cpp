@@ -1,6 +1,7 @@
 #include "player/player_attack_detect_script.h"
 
 #include "core/sim_manager.h"
+#include "pack/mate_behavior_controller.h"
 #include "platform/core/game_object.h"
 #include "platform/physics/collider.h"
 #include "player/player_controller.h"
@@ -31,7 +32,7 @@ void PlayerAttackDetectScript::Start() {
 void PlayerAttackDetectScript::OnTriggerEnter(pl::Collider& other) {
     PlayerController* player = playerScript.get();
     if (CompareTag("MateBiteDetector")) {
-        // TODO(family member body): a "Fish" is eaten by mateScript.EatFish(other).
+        if (other.CompareTag("Fish") && mateScript) mateScript->EatFish(&other.gameObject());
         return;
     }
     if (!player) return;
@@ -172,4 +173,5 @@ void PlayerAttackDetectScript::OnTriggerExit(pl::Collider& other) {
 
 void PlayerAttackDetectScript::Register(pl::TypeBuilder<PlayerAttackDetectScript>& t) {
     t.Field("playerScript", &PlayerAttackDetectScript::playerScript);
+    t.Field("mateScript", &PlayerAttackDetectScript::mateScript);
 }

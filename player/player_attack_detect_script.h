@@ -8,14 +8,15 @@
 #include "platform/core/component.h"
 #include "platform/core/ref.h"
 
+class MateBehaviorController;
 class PlayerController;
 
 class PlayerAttackDetectScript : public pl::Component {
 public:
     PL_COMPONENT(PlayerAttackDetectScript)
 
-    pl::Ref<PlayerController> playerScript;  // found on the parents when not set
-    // TODO(family member body): pl::Ref<MateBehaviorController> mateScript, for "MateBiteDetector".
+    pl::Ref<PlayerController> playerScript;      // found on the parents when not set
+    pl::Ref<MateBehaviorController> mateScript;  // the member whose mouth this is ("MateBiteDetector")
 
     void Start() override;
     void OnTriggerEnter(pl::Collider& other) override;

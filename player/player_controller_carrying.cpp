@@ -1,6 +1,7 @@
 // Carrying: killed prey in the mouth (or, in flight, the feet), large prey dragged along, a pack
 // pup, and loose objects such as snacks and lit torches; fish caught with the mouth.
 #include "core/sim_manager.h"
+#include "pack/mate_behavior_controller.h"
 #include "platform/core/world.h"
 #include "platform/media/camera_shake.h"
 #include "platform/physics/collider.h"
@@ -73,10 +74,11 @@ void PlayerController::DragPrey(pl::GameObject* preyObj) {
 
 void PlayerController::GrabBaby(pl::GameObject* babyToCarry) {
     if (!babyToCarry || curPrey || isSwimming || lockedOnEnemy || curAgeIndex == kBabyAge) return;
-    // TODO(family member body): the pup's MateBehaviorController::Grabbed(player); a pup without one
-    // is refused.
+    auto* pup = babyToCarry->GetComponent<MateBehaviorController>();
+    if (!pup) return;  // only a pack pup is picked up this way
     carryingPrey = true;
     curPrey = babyToCarry;
+    pup->Grabbed(&gameObject());
     pl::Transform& baby = babyToCarry->transform();
     if (animal.mouthTreatPosition) baby.SetParent(animal.mouthTreatPosition.get(), true);
     if (auto* body = babyToCarry->GetComponent<pl::Rigidbody>()) {
@@ -108,7 +110,7 @@ void PlayerController::ReleasePrey() {
     pl::GameObject* prey = curPrey.get();
     if (prey) {
         if (prey->CompareTag("Puppy") || prey->CompareTag("Mate")) {
-            // TODO(family member body): the member's MateBehaviorController::Released().
+            if (auto* member = prey->GetComponent<MateBehaviorController>()) member->Released();
         } else {
             if (auto* controller = prey->GetComponent<EnemyBehaviorController>()) controller->Released();
             if (auto* collider = prey->GetComponent<pl::Collider>()) collider->SetEnabled(true);

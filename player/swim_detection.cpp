@@ -26,7 +26,10 @@ void SwimDetection::Relay(pl::Collider& other, bool entering) {
         else
             myPlayer->LeaveWater();
     } else if (myMate) {
-        // TODO(family member body): MateBehaviorController::EnterWater() / LeaveWater().
+        if (entering)
+            myMate->EnterWater();
+        else
+            myMate->LeaveWater();
     }
 }
 

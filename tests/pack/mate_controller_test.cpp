@@ -15,26 +15,14 @@
 #include "pack/race_script.h"
 #include "platform/core/world.h"
 #include "player/player_controller.h"
-#include "tests/pack/pack_load_world.h"
+#include "tests/pack/pack_member_world.h"
 
 namespace {
 
 using packtest::PackLoadWorld;
 
-// A grown member in spot 0 and a pup in spot 1, both following, loaded and settled.
-class MemberWorld : public PackLoadWorld {
+class MemberWorld : public packtest::MateAndPupWorld {
 public:
-    MemberWorld() {
-        SaveRoster();
-        SaveMember(0, 10);
-        SaveMember(1, 10, 3);
-        store().SetInt("000WolfFollowIndex", 1);
-        store().SetInt("001WolfFollowIndex", 2);
-        StartAndSettle();
-    }
-    MateBehaviorController& mate() { return *Member(0); }
-    MateBehaviorController& pup() { return *Member(1); }
-    pl::Transform& playerTransform() { return sim().curPlayer->transform(); }
     void Seconds(float s) { Advance(s); }
 };
 

@@ -39,4 +39,20 @@ public:
     }
 };
 
+// A grown member in spot 0 and a pup in spot 1, both following, loaded and settled.
+class MateAndPupWorld : public PackLoadWorld {
+public:
+    MateAndPupWorld() {
+        SaveRoster();
+        SaveMember(0, 10);
+        SaveMember(1, 10, 3);
+        store().SetInt("000WolfFollowIndex", 1);
+        store().SetInt("001WolfFollowIndex", 2);
+        StartAndSettle();
+    }
+    MateBehaviorController& mate() { return *Member(0); }
+    MateBehaviorController& pup() { return *Member(1); }
+    pl::Transform& playerTransform() { return sim().curPlayer->transform(); }
+};
+
 }  // namespace packtest

@@ -164,8 +164,12 @@ TEST_F(CarryingTest, OnlyKilledPreyCountsAsPreyCarriedIntoADen) {
     p.GrabPrey(&prey, false, 1);
     EXPECT_TRUE(p.CheckForCarryingPrey());
     p.ReleasePrey();
-    pl::GameObject& pup = w.Food("Puppy");
+    pl::GameObject& notAMember = w.Food("Puppy");
+    p.GrabBaby(&notAMember);
+    EXPECT_FALSE(p.curPrey) << "only a pack pup is picked up";
+    pl::GameObject& pup = w.Pup();
     p.GrabBaby(&pup);
+    EXPECT_TRUE(pup.GetComponent<MateBehaviorController>()->isGrabbed);
     EXPECT_EQ(pup.transform().parent(), p.animal.mouthTreatPosition.get());
     EXPECT_NEAR(pup.transform().localEulerAngles().x, 90, 0.01f);
     EXPECT_FALSE(p.CheckForCarryingPrey());
@@ -174,6 +178,7 @@ TEST_F(CarryingTest, OnlyKilledPreyCountsAsPreyCarriedIntoADen) {
     EXPECT_EQ(p.curPrey.get(), &pup);
     p.StopRunning();
     p.ReleasePrey();
+    EXPECT_FALSE(pup.GetComponent<MateBehaviorController>()->isGrabbed);
     p.curAgeIndex = 2;
     p.GrabBaby(&pup);
     EXPECT_FALSE(p.curPrey) << "a baby carries no baby";

@@ -4,6 +4,7 @@
 // the player's body. The player stands 5 m south of the lone grey wolf; food is made by Food().
 #include <string>
 
+#include "pack/mate_behavior_controller.h"
 #include "platform/anim/animator.h"
 #include "platform/physics/sphere_collider.h"
 #include "platform/ui/label.h"
@@ -63,6 +64,12 @@ public:
         c.radius = 0.2f;
         const pl::Vector3 at = p().transform().position();
         go.transform().SetPosition({at.x, at.y + 0.3f, at.z + ahead});
+        return go;
+    }
+    // A pack pup within the mouth's reach: a "Puppy" with a member's controller of its own.
+    pl::GameObject& Pup() {
+        pl::GameObject& go = Food("Puppy");
+        go.AddComponent<MateBehaviorController>();
         return go;
     }
     pl::Collider& ColliderOf(pl::GameObject& go) { return *go.GetComponent<pl::Collider>(); }

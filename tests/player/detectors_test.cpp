@@ -98,7 +98,7 @@ TEST_F(DetectorsTest, TheMouthTakesSnacksAndPupsButLeavesUnlitTorchesAndMembers)
     EXPECT_FALSE(p.isCarryingObject) << "an unlit torch";
     EXPECT_FALSE(p.carryingPrey) << "a member outside a challenge";
 
-    pl::GameObject& pup = w.Food("Puppy");
+    pl::GameObject& pup = w.Pup();
     p.isChalleningMate = true;
     bite.OnTriggerEnter(w.ColliderOf(pup));
     EXPECT_FALSE(p.carryingPrey) << "no pup is picked up in a challenge";
