@@ -23,15 +23,7 @@ void BM_DefaultWorldFramePackMoves(benchmark::State& state) {
     const auto mode = Mode(state.range(1));
     pl::World world;
     bench::PrepareDefaultWorld(world);
-    auto& st = world.store();
-    for (int o = 0; o < 10; ++o) st.SetInt("00" + std::to_string(o) + "WolfPackIndex", o);
-    for (int k = 0; k < members; ++k) {
-        const std::string p = "00" + std::to_string(k + 1);
-        st.SetInt("00HasMate" + std::to_string(k), 1);
-        st.SetInt(p + "WolfLevel", 10);
-        st.SetInt(p + "StartingAge", 24);
-        if (k < 5) st.SetInt("00" + std::to_string(k) + "WolfFollowIndex", k + 1);
-    }
+    bench::SaveGrownPack(world.store(), members, 10);
     bench::StartDefaultWorld(world);
     SimManager& s = *SimManager::instance;
     // Five follow slots: the other four are called along as the roster would if it had more.

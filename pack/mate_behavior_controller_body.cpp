@@ -21,7 +21,7 @@ constexpr float kEdgeRayLift = 5, kEdgeRayLength = 10;
 // Avoidance: the forward ray's reach, the side rays' reach and the room a clear side counts as.
 constexpr float kAvoidRayLength = 1.5f;
 constexpr float kSideRayLength = 10, kClearRoom = 20;
-constexpr float kAvoidTurnRate = 3;       // avoidanceRotateSpeed before its sign
+constexpr float kAvoidTurnRate = 3;         // avoidanceRotateSpeed before its sign
 constexpr float kAvoidDegreesPerUnit = 20;  // 3 x 20 = 60 degrees a second
 constexpr float kAvoidSeconds = 1;
 // Nibbling: the head this close to the treat bites, farther off it barks now and then.
@@ -85,13 +85,14 @@ void MateBehaviorController::KeepToGround() {
     const auto mask = std::uint32_t(rayLayerMask);
     pl::Vector3 at = transform().position();
     pl::RaycastHit hit;
-    if (physics.Raycast(at + pl::Vector3::up() * kGroundRayLift, pl::Vector3::down(), hit, kGroundRayLength, mask)) {
+    if (physics.Raycast(at + pl::Vector3::up() * kGroundRayLift, pl::Vector3::down(), hit, kGroundRayLength,
+                        mask)) {
         if (!IsGround(hit)) return;
         at.y = hit.point.y;
         transform().SetPosition(at);
         SetUpright();
-    } else if (physics.Raycast(at + pl::Vector3::up() * kEdgeRayLift, pl::Vector3::down(), hit, kEdgeRayLength,
-                               mask) &&
+    } else if (physics.Raycast(at + pl::Vector3::up() * kEdgeRayLift, pl::Vector3::down(), hit,
+                               kEdgeRayLength, mask) &&
                IsGround(hit)) {
         at.y = hit.point.y;
         transform().SetPosition(at);
@@ -125,7 +126,8 @@ int MateBehaviorController::DecideLeftOrRightAvoid() {
     auto room = [&](const pl::Ref<pl::Transform>& side) {
         pl::RaycastHit hit;
         if (side &&
-            physics.Raycast(side->position(), side->forward(), hit, kSideRayLength, std::uint32_t(rayLayerMask)) &&
+            physics.Raycast(side->position(), side->forward(), hit, kSideRayLength,
+                            std::uint32_t(rayLayerMask)) &&
             IsObstacle(hit))
             return pl::Vector3::Distance(at, hit.point);
         return kClearRoom;
@@ -137,7 +139,8 @@ int MateBehaviorController::DecideLeftOrRightAvoid() {
 
 void MateBehaviorController::Nibble() {
     if (!isFeeding || !curTreat || !myAnimator) return;
-    const pl::Transform* head = animalsSizeBones.headTransform ? animalsSizeBones.headTransform.get() : &transform();
+    const pl::Transform* head =
+        animalsSizeBones.headTransform ? animalsSizeBones.headTransform.get() : &transform();
     if (pl::Vector3::Distance(head->position(), curTreat->position()) <= kBiteReach)
         myAnimator->SetTrigger(kBite);
     else if (world().random().value() < kBarkChance)
@@ -155,7 +158,8 @@ void MateBehaviorController::BendSpine() {
     ShiftIn(perBoneChange, Lerp(perBoneChange[0], bend, kBendEase));
     if (!myAnimator) return;
     const float moveSpeed = myAnimator->GetFloat(kMoveSpeed);
-    if (std::fabs(moveSpeed) < kStill || myAnimator->GetBool(kIsLying) || myAnimator->GetBool(kIsSitting)) return;
+    if (std::fabs(moveSpeed) < kStill || myAnimator->GetBool(kIsLying) || myAnimator->GetBool(kIsSitting))
+        return;
     const size_t n = std::min({animalsBendableBones.size(), kMaxBentBones, perBoneChange.size()});
     for (size_t i = 0; i < n; ++i) {
         pl::Transform* bone = animalsBendableBones[i].boneTransform.get();

@@ -94,7 +94,8 @@ void MateBehaviorController::GrabPrey() {
     curPrey = prey;
     pl::Transform* hung = nullptr;
     if (prey->CompareTag("Enemy")) {
-        if (auto* animal = prey->GetComponent<EnemyBehaviorController>()) hung = animal->Grabbed(&gameObject());
+        if (auto* animal = prey->GetComponent<EnemyBehaviorController>())
+            hung = animal->Grabbed(&gameObject());
     } else if (auto* member = prey->GetComponent<MateBehaviorController>()) {
         hung = member->Grabbed(&gameObject());
     }

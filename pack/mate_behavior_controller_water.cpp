@@ -41,9 +41,9 @@ void MateBehaviorController::EnterWater() {
     pl::Vector3 at = transform().position();
     pl::RaycastHit hit;
     // The water is a trigger: this ray looks for it whatever the world's query setting.
-    if (world().Service<pl::PhysicsWorld>().Raycast(at + pl::Vector3::up() * kSurfaceRayLift, pl::Vector3::down(),
-                                                    hit, kSurfaceRayLength, std::uint32_t(rayLayerMask),
-                                                    pl::QueryTriggerInteraction::Collide) &&
+    if (world().Service<pl::PhysicsWorld>().Raycast(
+            at + pl::Vector3::up() * kSurfaceRayLift, pl::Vector3::down(), hit, kSurfaceRayLength,
+            std::uint32_t(rayLayerMask), pl::QueryTriggerInteraction::Collide) &&
         hit.tag() == "Water") {
         at.y = hit.point.y + kFloatPerAge * float(curAgeIndex);
         transform().SetPosition(at);

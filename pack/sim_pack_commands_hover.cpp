@@ -71,8 +71,11 @@ void SimPackCommands::HideMateHoverPanel() {
 void SimPackCommands::HaveMateHold() {
     SimManager& s = sim();
     MateBehaviorController* carrier = nullptr;
+    // The tapped pup is never its own carrier, whatever its level.
+    const pl::GameObject* pup = touchTarget ? &touchTarget->gameObject() : nullptr;
     for (int k = SimGameState::kMateSpotCount - 1; k >= 0 && !carrier; --k)
-        if (s.mateAliveStatus[size_t(k)] && SpotIsGrownFollower(k)) carrier = s.SpotMember(k);
+        if (s.mateAliveStatus[size_t(k)] && SpotIsGrownFollower(k))
+            if (MateBehaviorController* m = s.SpotMember(k); m && &m->gameObject() != pup) carrier = m;
     if (!carrier)
         s.MakeAnnouncement("No mates available!");
     else if (touchTarget)

@@ -86,8 +86,8 @@ TEST(MemberAvoidanceTest, AWallAheadTurnsTheMember60DegreesASecondWithoutLooking
     BodyWorld w;
     MateBehaviorController& m = w.mate();
     m.myIdleBehavior->turnCoefficient = 0;  // no wandering turn of its own
-    pl::GameObject& wall = w.Block("Ahead", "Wall", m.avoidanceRayTransform->position() + pl::Vector3{0, 0, 1.2f},
-                                   {4, 2, 0.2f});
+    pl::GameObject& wall =
+        w.Block("Ahead", "Wall", m.avoidanceRayTransform->position() + pl::Vector3{0, 0, 1.2f}, {4, 2, 0.2f});
     w.Frame();
     ASSERT_TRUE(m.isAvoidingObstacle);
     EXPECT_FLOAT_EQ(m.avoidanceRotateSpeed, 3) << "both sides meet the same wall: right";
@@ -156,7 +156,8 @@ protected:
         w.Frame();
     }
     float BoneYaw(int i) {
-        return pl::Mathf::DeltaAngle(0, m.animalsBendableBones[size_t(i)].boneTransform->localEulerAngles().y);
+        return pl::Mathf::DeltaAngle(0,
+                                     m.animalsBendableBones[size_t(i)].boneTransform->localEulerAngles().y);
     }
     BodyWorld w;
     MateBehaviorController& m = w.mate();
@@ -193,7 +194,8 @@ TEST_F(SpineTest, StillSittingOrLyingMembersKeepTheirSpine) {
         float moveSpeed;
         const char* pose;
     };
-    const Case cases[] = {{0, nullptr}, {0.009f, nullptr}, {-0.009f, nullptr}, {1, "isSitting"}, {1, "isLying"}};
+    const Case cases[] = {
+        {0, nullptr}, {0.009f, nullptr}, {-0.009f, nullptr}, {1, "isSitting"}, {1, "isLying"}};
     for (const Case& c : cases) {
         m.myAnimator->SetFloat("moveSpeed", c.moveSpeed);
         m.myAnimator->SetBool("isSitting", false);
@@ -218,7 +220,9 @@ TEST(MemberNibbleTest, ATreatWithinReachIsBittenEachFrameFartherOffBarkedAtNowAn
         float distance, draw;
         bool bite, bark;
     };
-    const Case cases[] = {{0.9f, 0.5f, true, false}, {0.9f, 0.5f, true, false}, {1.5f, 0.009f, false, true},
+    const Case cases[] = {{0.9f, 0.5f, true, false},
+                          {0.9f, 0.5f, true, false},
+                          {1.5f, 0.009f, false, true},
                           {1.5f, 0.01f, false, false}};
     for (const Case& c : cases) {
         treat.transform().SetPosition(head + pl::Vector3{0, 0, c.distance});
@@ -234,7 +238,8 @@ TEST(MemberNibbleTest, ATreatWithinReachIsBittenEachFrameFartherOffBarkedAtNowAn
 
 // The lake's stand-in: a water trigger whose top is at `surface`.
 pl::GameObject& Pond(BodyWorld& w, const pl::Vector3& surface) {
-    pl::GameObject& pond = w.Block("Pond", "Water", surface - pl::Vector3{0, 3, 0}, {10, 6, 10}, 0, kWaterLayer);
+    pl::GameObject& pond =
+        w.Block("Pond", "Water", surface - pl::Vector3{0, 3, 0}, {10, 6, 10}, 0, kWaterLayer);
     pond.GetComponent<pl::BoxCollider>()->isTrigger = true;
     return pond;
 }
@@ -246,7 +251,8 @@ TEST(MemberWaterTest, FloatsAboveTheSurfaceByAgeWithHeightAndTiltHeldUntilItLeav
         m.SetMateDetails(0, "spider_coat0", m.myMat.get(), 0, "spider_mane0", nullptr, age, 0, 10);
         const pl::Vector3 surface = kSpot + pl::Vector3{20, 30, 20};
         Pond(w, surface);
-        m.transform().SetPositionAndRotation(surface - pl::Vector3{0, 0.4f, 0}, pl::Quaternion::Euler({15, 40, 0}));
+        m.transform().SetPositionAndRotation(surface - pl::Vector3{0, 0.4f, 0},
+                                             pl::Quaternion::Euler({15, 40, 0}));
         m.EnterWater();
         EXPECT_TRUE(m.isSwimming);
         EXPECT_TRUE(m.myIdleBehavior->inWater && m.myFollowBehavior->inWater);
@@ -301,8 +307,8 @@ TEST(MemberCarryTest, TheWalkToPreyTakesItsDistanceOverTenClampedAndEndsOneShort
         BodyWorld w;
         MateBehaviorController& m = w.mate();
         pl::GameObject& prey = *w.world.Find("Templates/Pack/DeerCarcass");
-        pl::GameObject& carcass = w.world.Instantiate(prey, kSpot + pl::Vector3{0, 0, c.distance},
-                                                      pl::Quaternion::identity());
+        pl::GameObject& carcass =
+            w.world.Instantiate(prey, kSpot + pl::Vector3{0, 0, c.distance}, pl::Quaternion::identity());
         carcass.GetComponent<pl::Rigidbody>()->isKinematic = true;
         const pl::Vector3 preyAt = carcass.transform().position();
         m.InitiateCarryPrey(&carcass);
@@ -319,7 +325,8 @@ TEST(MemberCarryTest, TheWalkToPreyTakesItsDistanceOverTenClampedAndEndsOneShort
         EXPECT_EQ(carcass.transform().parent(), m.mouthTreatPosition.get());
         EXPECT_FALSE(carcass.GetComponent<pl::Collider>()->enabled());
         m.ReleasePrey();
-        EXPECT_TRUE(carcass.GetComponent<pl::Collider>()->enabled()) << "a dropped wild animal's collider is on";
+        EXPECT_TRUE(carcass.GetComponent<pl::Collider>()->enabled())
+            << "a dropped wild animal's collider is on";
         EXPECT_FALSE(carcass.GetComponent<pl::Rigidbody>()->isKinematic);
         EXPECT_EQ(carcass.transform().parent(), nullptr);
         EXPECT_FALSE(m.carryingPrey);
@@ -350,9 +357,9 @@ TEST(MemberCarryTest, APupHangsByItsModelFromTheMouthAndASecondPreyIsRefused) {
     EXPECT_TRUE(m.myIdleBehavior->enabled()) << "idle again 2 s after the pick-up";
 
     // Sent for the carcass while it holds the pup: it walks there, is refused, and can act again.
-    pl::GameObject& carcass = w.world.Instantiate(*w.world.Find("Templates/Pack/DeerCarcass"),
-                                                  m.transform().position() + pl::Vector3{3, 0, 0},
-                                                  pl::Quaternion::identity());
+    pl::GameObject& carcass =
+        w.world.Instantiate(*w.world.Find("Templates/Pack/DeerCarcass"),
+                            m.transform().position() + pl::Vector3{3, 0, 0}, pl::Quaternion::identity());
     carcass.GetComponent<pl::Rigidbody>()->isKinematic = true;
     m.InitiateCarryPrey(&carcass);
     w.Advance(0.6f, kFrame);
@@ -393,9 +400,9 @@ TEST(MemberFishTest, AFishInTheMouthFeedsThePlayerAndVanishes) {
         if (child->gameObject().CompareTag("MateBiteDetector")) mouth = &child->gameObject();
     ASSERT_NE(mouth, nullptr);
     ASSERT_EQ(mouth->GetComponent<PlayerAttackDetectScript>()->mateScript.get(), &m);
-    pl::GameObject& fish = w.world.Instantiate(*w.world.Find("Templates/Wildlife/LakeTrout"),
-                                               mouth->transform().position() + pl::Vector3{0, 0, 3},
-                                               pl::Quaternion::identity());
+    pl::GameObject& fish =
+        w.world.Instantiate(*w.world.Find("Templates/Wildlife/LakeTrout"),
+                            mouth->transform().position() + pl::Vector3{0, 0, 3}, pl::Quaternion::identity());
     w.Frames(3, kFrame);
     EXPECT_TRUE(fish.activeSelf()) << "out of reach";
     EXPECT_FALSE(w.sim().IsInvoking("StopGainingHunger"));
