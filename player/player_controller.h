@@ -366,7 +366,10 @@ public:
     void EndRiding(float damagePercent);
     void PlayBiteAnimation();
     void ToggleGrounder(bool) {}  // kept for the ride's calls by name; it has no effect
-    void AllowAct() { canAct = true; }
+    // Re-opens acting and moving after a pause, and re-arms the idle lie-down.
+    void AllowAct();
+    // Freezes the animal where it stands for `pauseTime` (camera shots, cinematic cuts).
+    void PauseMovement(float pauseTime);
 
     void CheckForDodge() { enemyIsAttacking = true; }
     void DodgePeriodEnded() { enemyIsAttacking = false; }
