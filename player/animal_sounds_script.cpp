@@ -98,8 +98,14 @@ void AnimalSoundsScript::PlayClip(const std::string& clip) {
     if (myAudio && !clip.empty()) myAudio->PlayOneShot(clip);
 }
 
+// A list of one clip draws nothing: steps and calls would otherwise shift every later draw of the
+// game's one generator.
 void AnimalSoundsScript::PlayRandom(const ClipList& clips) {
     if (clips.empty()) return;
+    if (clips.size() == 1) {
+        PlayClip(clips.front());
+        return;
+    }
     PlayClip(clips[size_t(world().random().Range(0, int(clips.size())))]);
 }
 

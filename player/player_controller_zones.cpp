@@ -37,7 +37,7 @@ void PlayerController::OnTriggerEnter(pl::Collider& other) {
     if (!IsBodyContact()) return;
     SimManager* sim = SimManager::instance.get();
     if (other.CompareTag("Water")) {
-        if (!isSwimming && !isInWater) EnterWater(other);
+        if (!isSwimming && !isInWater) WadeIn(other);
     } else if (other.CompareTag("Den")) {
         // TODO(dens and building): SimManager::EnteredDen(IndexScript::myIndex); a flying species that
         // does not hang hands a carried object to the trigger's NestScript and enters a built nest only.
@@ -61,7 +61,7 @@ void PlayerController::OnTriggerEnter(pl::Collider& other) {
     if (other.CompareTag("DeathCollider") && isAlive) FallDeath();
 }
 
-void PlayerController::EnterWater(pl::Collider& water) {
+void PlayerController::WadeIn(pl::Collider& water) {
     isInWater = true;
     if (animal.animalsSounds) animal.animalsSounds->SetWaterState(true);
     curWaterHeight = water.transform().position().y;
@@ -79,10 +79,7 @@ void PlayerController::OnTriggerExit(pl::Collider& other) {
     SimManager* sim = SimManager::instance.get();
     if (other.CompareTag("Water")) {
         isInWater = isSwimming = false;
-        if (animal.animalsSounds) {
-            animal.animalsSounds->SetWaterState(false);
-            animal.animalsSounds->SetSwimmingState(false);
-        }
+        if (animal.animalsSounds) animal.animalsSounds->SetWaterState(false);
         if (myCamController) myCamController->SetWaterState(false, curWaterHeight);
         DeactivateMovementSplash();
         if (AudioManager* audio = AudioManager::instance.get()) audio->StopWaterAmbience();

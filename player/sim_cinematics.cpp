@@ -52,8 +52,10 @@ void SimCinematics::CameraBossCinematics(const pl::Ref<pl::SplinePath>& camTween
     s.SoftStopAudio(s.BossTrack(SimBossFights::approachTrack), kIntroMusicFadeOut);
     s.SoftStartAudio(s.BossTrack(SimBossFights::introTrack), kIntroMusicVolume, kIntroMusicSpeed);
     curBoss = newBoss ? &newBoss->transform() : nullptr;
-    if (s.curPlayer) s.curPlayer->PauseMovement(tweenTime);
-    // TODO(vocal and social actions): PlayerController::BossIntroAnimations(curBoss), the walk-in.
+    if (s.curPlayer) {
+        s.curPlayer->PauseMovement(tweenTime);
+        s.curPlayer->BossIntroAnimations(curBoss.get());
+    }
     FollowCameraOn(false);
     if (TweenLookAt* look = cameraTweenLookScript.get()) {
         look->verticalOffset = kBossLookHeight;
