@@ -171,6 +171,15 @@ float AnimalSoundsScript::Yaw() const {
     return (myTransform ? *myTransform : transform()).eulerAngles().y;
 }
 
+namespace {
+// A shared system still shows the last animal's prints and would ignore Play: a new cycle starts at
+// the foot and the earlier particles live on.
+void PlayAgain(pl::ParticleSystem& system) {
+    system.Stop(true, pl::ParticleStopBehavior::StopEmitting);
+    system.Play();
+}
+}  // namespace
+
 void AnimalSoundsScript::SpawnFootprint(int foot) {
     SimManager* sim = SimManager::instance.get();
     if (!footprintParticle && sim) footprintParticle = sim->GetFootprintParticles();
@@ -183,11 +192,11 @@ void AnimalSoundsScript::SpawnFootprint(int foot) {
         print->startSize = pup ? kPuppyFootprintSize : kFootprintSize;
         print->transform().SetPosition(at->position());
         print->startRotation = Yaw();
-        print->Play();
+        PlayAgain(*print);
     }
     if (pl::ParticleSystem* debris = footDebrisParticle.get(); debris && at && isRunning && !isInWater) {
         debris->transform().SetPosition(at->position());
-        debris->Play();
+        PlayAgain(*debris);
     }
     PlayStepSound();
 }
@@ -198,7 +207,7 @@ void AnimalSoundsScript::SpawnWaterSplash(int foot) {
     if (pl::ParticleSystem* splash = footSplashParticle.get()) {
         if (pl::Transform* at = Foot(foot)) splash->transform().SetPosition(at->position());
         splash->startRotation = Yaw();
-        splash->Play();
+        PlayAgain(*splash);
     }
     PlayStepSound();
 }

@@ -11,5 +11,5 @@ void AsynchLoadLevelHandler::Start() {
 
 pl::Routine AsynchLoadLevelHandler::LoadLevelAsync() {
     loading_ = world().LoadSceneAsync(levelToLoadIndex);
-    co_await pl::WaitUntil{[op = loading_] { return op->isDone; }};
+    co_await pl::WaitUntil{[this] { return loading_->isDone; }};
 }
