@@ -4,12 +4,11 @@
 
 void TextureAnimatorCustom::Start() {
     myRenderer = GetComponent<pl::Renderer>();
-    startTime_ = world().time().time();
 }
 
 void TextureAnimatorCustom::Update() {
     pl::Material* m = myRenderer ? myRenderer->material() : nullptr;
     if (!m) return;
-    const float t = world().time().time() - startTime_;
+    const float t = world().time().time();
     m->SetMainTextureOffset({t * xScrollSpeed, t * yScrollSpeed});
 }

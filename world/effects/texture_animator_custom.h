@@ -1,5 +1,5 @@
 #pragma once
-// Scrolls its renderer's main texture at a steady speed from the moment it starts.
+// Scrolls its renderer's main texture at a steady speed: the offset is the game time times the speed.
 #include "platform/core/component.h"
 #include "platform/core/ref.h"
 #include "platform/media/renderer.h"
@@ -19,7 +19,4 @@ public:
         t.Field("xScrollSpeed", &TextureAnimatorCustom::xScrollSpeed);
         t.Field("yScrollSpeed", &TextureAnimatorCustom::yScrollSpeed);
     }
-
-private:
-    float startTime_ = 0;
 };
