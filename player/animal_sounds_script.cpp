@@ -229,12 +229,13 @@ void AnimalSoundsScript::SetIsStanding() {
     if (myAnimator) myAnimator->SetBool("isStanding", true);
 }
 
-// Only an animal in a fight whose species has a charge (its charge trigger) charges: the roar clip
-// is shared by every wild species, and calm animals roar too (a bond challenge).
+// The roar that turns an animal on the player ends in its charge. The clip is shared by every wild
+// species and calm animals roar too (a bond's roar contest), so only a living animal whose species
+// has a charge (its charge trigger) and that has left its wandering charges.
 void AnimalSoundsScript::ChargePlayer() {
-    if (!myIdleBehavior) return;
+    if (!myIdleBehavior || myIdleBehavior->isActiveAndEnabled()) return;
     auto* fight = myIdleBehavior->GetComponent<EnemyAggressiveScript>();
-    if (fight && fight->enabled() && fight->chargeCollider) fight->ChargePlayer();
+    if (fight && fight->chargeCollider && !fight->dead) fight->ChargePlayer();
 }
 
 void AnimalSoundsScript::Register(pl::TypeBuilder<AnimalSoundsScript>& t) {

@@ -9,6 +9,7 @@
 #include "player/animal_sounds_script.h"
 #include "player/player_controller.h"
 #include "tests/core/sim_test_world.h"
+#include "wildlife/enemy_aggressive_script.h"
 #include "wildlife/enemy_behavior_controller.h"
 #include "wildlife/enemy_idle_behavior.h"
 
@@ -196,6 +197,25 @@ TEST_F(AnimalSoundsTest, TheDeathAndMoveMilestonesReachTheWildAnimalsBehaviours)
     controller.SetStandStatus(false);
     mate.GetComponentInChildren<AnimalSoundsScript>()->SetAnimalCanMove();
     EXPECT_TRUE(controller.myIdleBehavior->isStanding);
+}
+
+TEST_F(AnimalSoundsTest, ADeerTurningOnThePlayerChargesAtTheEndOfItsRoarAndACalmDeersRoarDoesNot) {
+    auto deerAt = [&](const pl::Vector3& at) -> pl::GameObject& {
+        pl::GameObject& deer =
+            w.world.Instantiate(*w.world.Find("Templates/Wildlife/RedDeer"), at, pl::Quaternion::identity());
+        deer.SetActive(true);
+        return deer;
+    };
+    pl::GameObject& calm = deerAt({30, 0, 30});  // far beyond its hearing
+    pl::GameObject& angry = deerAt({0, 0, 14});
+    w.Frames(2);
+    calm.GetComponent<EnemyBehaviorController>()->myAnimator->SetTrigger("roar");
+    angry.GetComponent<EnemyBehaviorController>()->ActivateAgressiveBehavior(true, w.world.Find("Player"));
+    w.Advance(1.6f);  // the roar's last event
+    EXPECT_FALSE(calm.GetComponent<EnemyAggressiveScript>()->isFrozen) << "a wandering deer only roars";
+    auto& fight = *angry.GetComponent<EnemyAggressiveScript>();
+    EXPECT_TRUE(fight.isFrozen) << "the charge builds up";
+    EXPECT_TRUE(fight.chargeParticles->activeSelf());
 }
 
 }  // namespace
