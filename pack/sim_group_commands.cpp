@@ -36,14 +36,16 @@ MateBehaviorController* SimGroupCommands::Member(size_t spot) {
 
 MateBehaviorController* SimGroupCommands::Follower(size_t spot) {
     const SimManager& s = sim();
-    if (spot >= s.mateAliveStatus.size() || !s.mateAliveStatus[spot] || !s.mateIsFollowing[spot]) return nullptr;
+    if (spot >= s.mateAliveStatus.size() || !s.mateAliveStatus[spot] || !s.mateIsFollowing[spot])
+        return nullptr;
     return Member(spot);
 }
 
 void SimGroupCommands::LandBelow(MateBehaviorController& member) {
     pl::RaycastHit hit;
-    if (sim().world().Service<pl::PhysicsWorld>().Raycast(member.transform().position(), pl::Vector3::down(), hit,
-                                                     kGroundRayLength, std::uint32_t(sim().newMask)))
+    if (sim().world().Service<pl::PhysicsWorld>().Raycast(member.transform().position(), pl::Vector3::down(),
+                                                          hit, kGroundRayLength,
+                                                          std::uint32_t(sim().newMask)))
         member.LandOnGround(hit.point);
 }
 
@@ -55,7 +57,8 @@ void SimGroupCommands::MakeFamilyLand() {
     for (size_t spot = 0; spot < s.mateAnimals.size(); ++spot) {
         MateBehaviorController* member = Follower(spot);
         if (!member) continue;
-        const auto& landSpots = den ? den->allDenEggSpots.denLandSpots : std::vector<pl::Ref<pl::Transform>>{};
+        const auto& landSpots =
+            den ? den->allDenEggSpots.denLandSpots : std::vector<pl::Ref<pl::Transform>>{};
         // A den serves only the spots its list reaches; the rest land on the ground.
         if (spot < landSpots.size() && landSpots[spot])
             member->LandOnGround(landSpots[spot]->position());
@@ -74,13 +77,14 @@ void SimGroupCommands::MakeFamilyLandInTree(bool doHang) {
     if (!curTreeScript) return;
     SimManager& s = sim();
     if (landInTreeButton) landInTreeButton->SetActive(false);
-    const std::vector<pl::Ref<pl::Transform>>& spots = doHang ? curTreeScript->hangSpots : curTreeScript->landSpots;
+    const std::vector<pl::Ref<pl::Transform>>& spots =
+        doHang ? curTreeScript->hangSpots : curTreeScript->landSpots;
     if (PlayerController* player = s.curPlayer.get(); player && !spots.empty() && spots[0]) {
         const pl::Vector3 to = spots[0]->position();
         player->transform().LookAt(to);
-        const float seconds = std::clamp(pl::Vector3::Distance(player->transform().position(), to) /
-                                             kTreeTweenUnitsPerSecond,
-                                         kTreeTweenMin, kTreeTweenMax);
+        const float seconds =
+            std::clamp(pl::Vector3::Distance(player->transform().position(), to) / kTreeTweenUnitsPerSecond,
+                       kTreeTweenMin, kTreeTweenMax);
         sim().world().Service<pl::TweenSystem>().Move(player->gameObject(), to, seconds).OnComplete([this] {
             LandedInTree();
         });
@@ -133,7 +137,8 @@ void SimGroupCommands::ResumeMateFollowing() {
 
 void SimGroupCommands::PackHowl() {
     SimManager& s = sim();
-    const bool anyMember = std::any_of(s.mateAnimals.begin(), s.mateAnimals.end(), [](const auto& m) { return bool(m); });
+    const bool anyMember =
+        std::any_of(s.mateAnimals.begin(), s.mateAnimals.end(), [](const auto& m) { return bool(m); });
     if (!canPackHowl || !anyMember) return;
     canPackHowl = false;
     s.Invoke("CanPackHowlAgain", kHowlLockSeconds);

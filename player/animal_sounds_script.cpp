@@ -221,7 +221,11 @@ void AnimalSoundsScript::DeathAnimationFinished() {
 
 void AnimalSoundsScript::SetAnimalCanMove() {
     if (myIdleBehavior) myIdleBehavior->canMove = true;
-    if (myMateBehaviorController) myMateBehaviorController->SetStandStatus(true);
+    // A member's model lies under its controller's object when the scene names none.
+    MateBehaviorController* member = myMateBehaviorController
+                                         ? myMateBehaviorController.get()
+                                         : GetComponentInParent<MateBehaviorController>();
+    if (member && !myIdleBehavior) member->SetStandStatus(true);
 }
 
 void AnimalSoundsScript::SetIsStanding() {

@@ -69,7 +69,8 @@ TEST(GroupCommandsTest, TheFamilySleepHurriesADayAndWakesEveryoneRestedAfterEigh
     EXPECT_TRUE(s.allGUIObjects->activeSelf());
     EXPECT_TRUE(s.curPlayer->isAlive && s.curPlayer->canAct);
     EXPECT_TRUE(w.follower().canAct);
-    EXPECT_EQ(w.world.Find("UI/Hud/ExperienceGain")->GetComponent<pl::Label>()->text, "+100 EXP Pride Fully Rested!");
+    EXPECT_EQ(w.world.Find("UI/Hud/ExperienceGain")->GetComponent<pl::Label>()->text,
+              "+100 EXP Pride Fully Rested!");
     w.Advance(0.9f);  // 9 s: still locked
     s.PackSleep();
     EXPECT_TRUE(s.allGUIObjects->activeSelf());
