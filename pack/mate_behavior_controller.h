@@ -263,7 +263,12 @@ private:
     // Turned upright, keeping the heading.
     void SetUpright();
     void SetColliderOn(bool on);
+    // A young member floats above the surface, out of its relay's reach: whether water is still
+    // right below it.
+    bool StillOverWater();
     // The bones' local angles when the member woke: our animator poses no bones, so each frame
     // bends from these rather than winding up last frame's bend.
     std::array<pl::Vector3, kBendHistory> boneRest_{};
+    // Floating above the water with its relay out of it: it swims on until it is no longer over water.
+    bool heldAboveWater_ = false;
 };

@@ -70,6 +70,10 @@ void MateBehaviorController::Update() {
     curAngle = transform().eulerAngles().y;
     const float draw = world().random().value();
     if (myAnimator) myAnimator->SetFloat(kRandomFloat, draw);
+    if (heldAboveWater_ && !StillOverWater()) {
+        heldAboveWater_ = false;
+        LeaveWater();
+    }
     if (isGrabbed || isSwimming) return;
     KeepToGround();
     AvoidObstacles();

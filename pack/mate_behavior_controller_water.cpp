@@ -13,6 +13,7 @@ namespace {
 // The surface is looked for from above the member down through it.
 constexpr float kSurfaceRayLift = 10, kSurfaceRayLength = 30;
 constexpr float kFloatPerAge = 2;  // adults at the surface, the young 2 and pups 4 above it
+constexpr float kOverWaterMargin = 0.5f;
 constexpr int kSwimConstraints = pl::RigidbodyConstraints::FreezePositionY |
                                  pl::RigidbodyConstraints::FreezeRotationX |
                                  pl::RigidbodyConstraints::FreezeRotationZ;
@@ -23,6 +24,7 @@ constexpr float kFishLungeSeconds = 0.2f;
 }  // namespace
 
 void MateBehaviorController::EnterWater() {
+    heldAboveWater_ = false;
     if (myIdleBehavior) myIdleBehavior->inWater = true;
     if (myFollowBehavior) myFollowBehavior->inWater = true;
     isSwimming = true;
@@ -51,7 +53,23 @@ void MateBehaviorController::EnterWater() {
     body.constraints = kSwimConstraints;
 }
 
+bool MateBehaviorController::StillOverWater() {
+    if (!isSwimming || isGrabbed) return false;
+    pl::RaycastHit hit;
+    const float reach = kFloatPerAge * float(curAgeIndex) + kOverWaterMargin;
+    return world().Service<pl::PhysicsWorld>().Raycast(
+               transform().position() + pl::Vector3::up() * kOverWaterMargin, pl::Vector3::down(), hit,
+               reach + kOverWaterMargin, std::uint32_t(rayLayerMask), pl::QueryTriggerInteraction::Collide) &&
+           hit.tag() == "Water";
+}
+
 void MateBehaviorController::LeaveWater() {
+    // Lifted above the surface, the young leave their relay's water upward: that is no way out of it.
+    if (curAgeIndex > 0 && !heldAboveWater_ && StillOverWater()) {
+        heldAboveWater_ = true;
+        return;
+    }
+    heldAboveWater_ = false;
     SetAnimBool("isSwimming", false);
     if (myIdleBehavior) myIdleBehavior->inWater = false;
     if (myFollowBehavior) myFollowBehavior->inWater = false;

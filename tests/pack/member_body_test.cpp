@@ -263,12 +263,30 @@ TEST(MemberWaterTest, FloatsAboveTheSurfaceByAgeWithHeightAndTiltHeldUntilItLeav
                                                   pl::RigidbodyConstraints::FreezeRotationX |
                                                   pl::RigidbodyConstraints::FreezeRotationZ);
         EXPECT_TRUE(m.myAnimator->GetBool("isSwimming"));
+        m.transform().SetPosition(surface + pl::Vector3{12, 0, 0});  // out over the pond's edge
         m.LeaveWater();
         EXPECT_FALSE(m.isSwimming || m.myIdleBehavior->inWater || m.myFollowBehavior->inWater);
         EXPECT_TRUE(m.myRigidbody->useGravity);
         EXPECT_EQ(m.myRigidbody->constraints,
                   pl::RigidbodyConstraints::FreezeRotationX | pl::RigidbodyConstraints::FreezeRotationZ);
     }
+}
+
+TEST(MemberWaterTest, APupFloatingOutOfItsRelaysReachSwimsOnUntilItIsOverLand) {
+    BodyWorld w;
+    MateBehaviorController& pup = w.pup();
+    pup.PauseIdle(100);
+    const pl::Vector3 surface = kSpot + pl::Vector3{-20, 30, -20};
+    Pond(w, surface);
+    pup.transform().SetPosition(surface - pl::Vector3{0, 0.1f, 0});
+    w.Advance(1, kFrame);
+    ASSERT_TRUE(pup.isSwimming) << "its relay met the water";
+    EXPECT_NEAR(pup.transform().position().y, surface.y + 4, 1e-3f) << "4 above, its relay long out of it";
+    EXPECT_FALSE(pup.myRigidbody->useGravity);
+    pup.transform().SetPosition(surface + pl::Vector3{12, 4, 0});  // past the pond's edge
+    w.Frame();
+    EXPECT_FALSE(pup.isSwimming);
+    EXPECT_TRUE(pup.myRigidbody->useGravity);
 }
 
 TEST(MemberWaterTest, APupCarriedIntoWaterSwimsOnceItIsPutDown) {
