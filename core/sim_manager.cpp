@@ -14,6 +14,7 @@ void SimManager::Start() {
 }
 
 void SimManager::Update() {
+    ScrollMiniMap();
     AdvanceRelationships(world().time().deltaTime());
 }
 

@@ -28,4 +28,5 @@ void GUIManager::Register(pl::TypeBuilder<GUIManager>& t) {
     GuiClock::RegisterFacet(t);
     GuiBossPowers::RegisterFacet(t);
     GuiInteractMeter::RegisterFacet(t);
+    GuiSettingsPages::RegisterFacet(t);
 }

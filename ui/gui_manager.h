@@ -10,13 +10,15 @@
 #include "ui/gui_boss_powers.h"
 #include "ui/gui_clock.h"
 #include "ui/gui_interact_meter.h"
+#include "ui/gui_settings_pages.h"
 #include "ui/gui_tooltips.h"
 
 class GUIManager : public pl::Component,
                    public GuiTooltips,
                    public GuiClock,
                    public GuiBossPowers,
-                   public GuiInteractMeter {
+                   public GuiInteractMeter,
+                   public GuiSettingsPages {
 public:
     PL_COMPONENT(GUIManager)
 
