@@ -24,6 +24,7 @@
 #include "player/ui_joystick.h"
 #include "player/ui_rotate_constantly.h"
 #include "player/ui_slider_alpha.h"
+#include "ui/custom_keyboard_script.h"
 #include "ui/gui_manager.h"
 #include "ui/hud_follow_elements.h"
 #include "wildlife/alert_ui_controller.h"
@@ -78,6 +79,7 @@ void RegisterGameTypes(pl::TypeRegistry& types) {
     // ui
     types.Add<GUIManager>();
     types.Add<HUDFollowElements>();
+    types.Add<CustomKeyboardScript>();
     // wildlife
     types.Add<EnemyBehaviorController>();
     types.Add<EnemyAggressiveScript>();

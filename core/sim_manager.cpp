@@ -50,4 +50,5 @@ void SimManager::Register(pl::TypeBuilder<SimManager>& t) {
     SimSettings::RegisterFacet(t);
     SimGameMenu::RegisterFacet(t);
     SimMapState::RegisterFacet(t);
+    SimCustomization::RegisterFacet(t);
 }

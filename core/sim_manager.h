@@ -23,6 +23,7 @@
 #include "player/sim_abilities.h"
 #include "player/sim_battle.h"
 #include "player/sim_player_state.h"
+#include "ui/sim_customization.h"
 #include "ui/sim_game_menu.h"
 #include "ui/sim_map_state.h"
 #include "ui/sim_settings.h"
@@ -61,7 +62,8 @@ class SimManager : public pl::Component,
                    public SimSeasons,
                    public SimSettings,
                    public SimGameMenu,
-                   public SimMapState {
+                   public SimMapState,
+                   public SimCustomization {
 public:
     PL_COMPONENT(SimManager)
 

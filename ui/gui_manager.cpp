@@ -29,4 +29,5 @@ void GUIManager::Register(pl::TypeBuilder<GUIManager>& t) {
     GuiBossPowers::RegisterFacet(t);
     GuiInteractMeter::RegisterFacet(t);
     GuiSettingsPages::RegisterFacet(t);
+    GuiCustomizeTabs::RegisterFacet(t);
 }

@@ -9,6 +9,7 @@
 #include "platform/media/audio_source.h"
 #include "ui/gui_boss_powers.h"
 #include "ui/gui_clock.h"
+#include "ui/gui_customize_tabs.h"
 #include "ui/gui_interact_meter.h"
 #include "ui/gui_settings_pages.h"
 #include "ui/gui_tooltips.h"
@@ -18,7 +19,8 @@ class GUIManager : public pl::Component,
                    public GuiClock,
                    public GuiBossPowers,
                    public GuiInteractMeter,
-                   public GuiSettingsPages {
+                   public GuiSettingsPages,
+                   public GuiCustomizeTabs {
 public:
     PL_COMPONENT(GUIManager)
 

@@ -29,7 +29,7 @@ public:
 
     static void RegisterFacet(pl::TypeBuilder<GUIManager>& t);
 
-protected:
+public:
     // Tab `active` in the active colours, every other in the inactive ones (a colour list shorter
     // than two leaves the tabs as they are).
     void ColourTabs(size_t active, std::span<const pl::Ref<pl::Sprite>> backgrounds,
