@@ -18,12 +18,16 @@
 #include "player/player_controller.h"
 #include "player/pounce_slider_controller.h"
 #include "player/skill_button.h"
+#include "player/spider_movement.h"
 #include "player/spring_menu.h"
+#include "player/swim_detection.h"
 #include "player/touch_follow_camera.h"
 #include "player/touch_manager.h"
 #include "player/ui_joystick.h"
 #include "player/ui_rotate_constantly.h"
 #include "player/ui_slider_alpha.h"
+#include "player/walk_on_walls.h"
+#include "player/web_manager.h"
 #include "ui/custom_keyboard_script.h"
 #include "ui/gui_manager.h"
 #include "ui/hud_follow_elements.h"
@@ -76,6 +80,10 @@ void RegisterGameTypes(pl::TypeRegistry& types) {
     types.Add<FireTornadoScript>();
     types.Add<FlamethrowerScript>();
     types.Add<FireballScript>();
+    types.Add<SwimDetection>();
+    types.Add<WebManager>();
+    types.Add<WalkOnWalls>();
+    types.Add<SpiderMovement>();
     // ui
     types.Add<GUIManager>();
     types.Add<HUDFollowElements>();

@@ -89,7 +89,7 @@ void SimSurvival::StepLosingMeter(float& meter, float rate, MeterHud hud) {
         if (meter < kShowMeter) ShowObjectOf(hud.slider.get(), true);
         if (meter < kLowMeter && hud.pulse && !hud.pulse->isRunning()) {
             SetPulse(hud.pulse, true);
-            // TODO(vocal and social actions): PlayerController::Whimper.
+            if (s.curPlayer) s.curPlayer->Whimper();
         }
     } else {
         s.DamagePlayer(1, false);

@@ -39,6 +39,7 @@
 #include "player/ui_joystick.h"
 
 class BossController;         // an elemental boss
+class SimBattle;              // the game manager's battle facet
 class EnemyAggressiveScript;  // a wild animal's combat
 class TouchFollowCamera;      // the third-person follow camera
 class WebManager;             // the web line of web-spinning species
@@ -366,14 +367,75 @@ public:
     void EndRiding(float damagePercent);
     void PlayBiteAnimation();
     void ToggleGrounder(bool) {}  // kept for the ride's calls by name; it has no effect
-    void AllowAct() { canAct = true; }
 
     void CheckForDodge() { enemyIsAttacking = true; }
     void DodgePeriodEnded() { enemyIsAttacking = false; }
     void SuccessfulDodge(int maxHealth);
 
-    // The methods of swimming and web, abilities and the voice are declared here by the features
-    // that build them.
+    // ===== water (player_controller_water.cpp): the swim and submerged spheres' relays =====
+    // Swimming starts (a species that cannot swim only wades): gravity off, run and jump hidden.
+    void EnterWater();
+    void LeaveWater();
+    // Diving or surfacing: the oxygen meter follows.
+    void Submerged(bool isSubmerged);
+
+    // ===== web and flight buttons (player_controller_web.cpp) =====
+    // Zips to where the camera looks, 2 to 80 units off, standing on "Wall" or "Ground": an eighth
+    // of a second per unit with the gates closed.
+    void FireWeb();
+    void WebRunFinished();
+    // Pressing one direction clears the other.
+    void StartFlyUp();
+    void StopFlyUp() { isFlyingUp = false; }
+    void StartFlyDown();
+    void StopFlyDown() { isFlyingDown = false; }
+    void ShowGroundButton();
+    // Hides a shown land button; the eat state clears only when no food is current.
+    void HideGroundButton();
+    void CanGroundAgain() { canGetGrounded = true; }
+    void LandOnTree() {}  // kept for the calls by name; it has no effect
+    void TakeFlight() {}  // kept for the calls by name; it has no effect
+
+    // ===== voice (player_controller_voice.cpp): the calls, the sound panel, scent marking =====
+    // Each call needs the act gate open and the animal alive; roar and growl keep gates of their own
+    // for 3 s, while acting is back after 0.5 s (both divided by attack speed).
+    void Roar();
+    void Growl();
+    void Bark();
+    // The sound button: opens the panel for 5 s, or closes it when open.
+    void ShowSoundButtons();
+    void HideSoundButtons();
+    void SetCanRoar() { canRoar = true; }
+    void SetCanGrowl() { canGrowl = true; }
+    void DisableRoarCollider();
+    // Scent marking: grounded, dry, with energy; every gate closed for 1.5 s.
+    void Pee();
+    void CanPeeAgain();
+    void Whimper();
+
+    // ===== social scenes (player_controller_social.cpp) =====
+    // Frozen for pauseTime: no acting, no moving, no flying up or down.
+    void PauseMovement(float pauseTime);
+    // The gates open again and the idle lie-down is re-armed.
+    void AllowAct();
+    void PrepareRoarChallenge();
+    void RoarChallengeFinished();
+    void Sing();
+    void SingNote();
+    void BeginChallenge(pl::GameObject* challengeMate);
+    void EndChallenge();
+    // Asleep the animal counts as not alive, so movement and actions refuse it until WakeUp.
+    void Sleep();
+    void WakeUp();
+    void PawMate();
+    void SnuggleMate();
+    // Kinematic at the member's place for 1 s (a baby player sits on top of it, by the member's age).
+    void WrestleMate(pl::GameObject* mateToWrestle, int mateAgeIndex);
+    void FinishedWrestling();
+    // Turns to face lookTarget and walks 2 units toward it over 1 s.
+    void BossIntroAnimations(pl::Transform* lookTarget);
+    void RippleWater() {}    // kept for the calls by name; it has no effect
+    void PlayYawnSound() {}  // kept for the calls by name; it has no effect
 
     // ===== locomotion (player_controller_locomotion.cpp: the frame; player_controller_motion.cpp:
     // the physics step, running, jumping, views and splashes) =====
@@ -548,9 +610,11 @@ private:
     static void RegisterActions(pl::TypeBuilder<PlayerController>& t);
     static void RegisterCarrying(pl::TypeBuilder<PlayerController>& t);
     static void RegisterZones(pl::TypeBuilder<PlayerController>& t);
-    static void RegisterSwimming(pl::TypeBuilder<PlayerController>& t);
+    static void RegisterWater(pl::TypeBuilder<PlayerController>& t);
+    static void RegisterWeb(pl::TypeBuilder<PlayerController>& t);
     static void RegisterAbilities(pl::TypeBuilder<PlayerController>& t);
     static void RegisterVoice(pl::TypeBuilder<PlayerController>& t);
+    static void RegisterSocial(pl::TypeBuilder<PlayerController>& t);
 
     // The current species' values at the current age, or none when the scene gives none.
     const AgeLevel* CurrentAgeLevel() const;
@@ -587,6 +651,13 @@ private:
     void TweenGrounder(float to);
     pl::Tween grounderTween_;
 
+    // Idle time before lying down, re-armed whenever the animal stops or may act again.
+    static constexpr float kLayDownDelay = 10;
+    // --- voice helpers ---
+    // A call's start: the act gate closed for a moment, stealth ended, prey dropped, panel closed.
+    void BeginVoice(const char* trigger);
+    void LoudCall(bool& gate, const char* trigger, const char* reopen, void (SimBattle::*react)(float));
+
     // --- hold-action helpers ---
     // One bar's physics step: filling while held (velocity pinned, completion at 1), else draining.
     void StepActionBar(bool held, float& fill, float rate, pl::Slider* slider,
@@ -614,7 +685,10 @@ private:
     // --- zone helpers ---
     // Outside a contact call, or the contact is the body collider's own.
     bool IsBodyContact() const;
-    void EnterWater(pl::Collider& water);
+    // The body wades into water (swimming is the swim sphere's).
+    void WadeIn(pl::Collider& water);
+    void StopSwimLoop();
+    void SetGravity(bool on);
     // A damage tick by name at once and every 0.5 s while the flag is set.
     void StartHazard(bool& flag, const char* tick);
     void StopHazard(bool& flag, const char* tick);

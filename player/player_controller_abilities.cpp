@@ -151,7 +151,7 @@ void PlayerController::EndStealth() {
 
 // Rage again while enraged only puts its end off: the saved modifiers are the ones from before rage.
 void PlayerController::Enrage() {
-    // TODO(vocal and social actions): Roar() first.
+    Roar();
     CancelInvoke("EndRage");
     Invoke("EndRage", kRageSeconds);
     if (isEnraged) return;

@@ -64,8 +64,9 @@ void PlayerController::ShowFireAction(pl::GameObject* newFireObject) {
 }
 
 void PlayerController::HideEatAction(pl::GameObject* objectToEat) {
-    // Food other than the offered meal leaving the sphere changes nothing.
-    if (!objectToEat || objectToEat != curObjectToEat.get()) return;
+    // Food other than the offered meal leaving the sphere changes nothing; no object clears the
+    // eat state only when no food is offered.
+    if (objectToEat != curObjectToEat.get()) return;
     eatCompletionAmount = 0;
     isEating = false;
     curObjectToEat = nullptr;

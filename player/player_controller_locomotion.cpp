@@ -27,7 +27,6 @@ constexpr float kStepDownRise = 2;  // the second ground ray starts this far abo
 constexpr float kStepDownLength = 2.5f;
 constexpr float kTarSinkPerFrame = 0.003f;
 constexpr float kTarDeathRadii = 3;
-constexpr float kLayDownDelay = 10;
 // The parameters written every frame, by id.
 const pl::AnimatorParameterId kMoveSpeed("moveSpeed"), kRotateSpeed("rotateSpeed"), kIsMoving("isMoving"),
     kOverallSpeed("overallSpeed"), kCanMove("canMove"), kIsRunning("isRunning");

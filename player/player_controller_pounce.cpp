@@ -159,7 +159,6 @@ void PlayerController::RegisterPounce(pl::TypeBuilder<PlayerController>& t) {
     t.Method("EndRiding", &PlayerController::EndRiding);
     t.Method("PlayBiteAnimation", &PlayerController::PlayBiteAnimation);
     t.Method("ToggleGrounder", &PlayerController::ToggleGrounder);
-    t.Method("AllowAct", &PlayerController::AllowAct);
     t.Method("CheckForDodge", &PlayerController::CheckForDodge);
     t.Method("DodgePeriodEnded", &PlayerController::DodgePeriodEnded);
 }

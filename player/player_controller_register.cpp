@@ -15,7 +15,9 @@ void PlayerController::Register(pl::TypeBuilder<PlayerController>& t) {
     RegisterActions(t);
     RegisterCarrying(t);
     RegisterZones(t);
-    RegisterSwimming(t);
+    RegisterWater(t);
+    RegisterWeb(t);
     RegisterAbilities(t);
     RegisterVoice(t);
+    RegisterSocial(t);
 }

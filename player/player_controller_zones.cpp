@@ -36,7 +36,7 @@ void PlayerController::OnTriggerEnter(pl::Collider& other) {
     if (!IsBodyContact()) return;
     SimManager* sim = SimManager::instance.get();
     if (other.CompareTag("Water")) {
-        if (!isSwimming && !isInWater) EnterWater(other);
+        if (!isSwimming && !isInWater) WadeIn(other);
     } else if (other.CompareTag("Den")) {
         // TODO(dens and building): SimManager::EnteredDen(IndexScript::myIndex); a flying species that
         // does not hang hands a carried object to the trigger's NestScript and enters a built nest only.
@@ -60,7 +60,7 @@ void PlayerController::OnTriggerEnter(pl::Collider& other) {
     if (other.CompareTag("DeathCollider") && isAlive) FallDeath();
 }
 
-void PlayerController::EnterWater(pl::Collider& water) {
+void PlayerController::WadeIn(pl::Collider& water) {
     isInWater = true;
     // TODO(animal sounds): AnimalSoundsScript::SetWaterState(true).
     curWaterHeight = water.transform().position().y;

@@ -155,10 +155,10 @@ TEST_F(WindowPlayKeysTest, TheMouseDragsTurnsTapsAndPinches) {
 }
 
 TEST_F(WindowPlayKeysTest, NumberKeysTapTheShownActionButtonsInOrder) {
-    // At the start: attack, swipe, jump and the sounds toggle (running needs more energy).
+    // At the start: attack, swipe, jump, the web and the sounds toggle (running needs more energy).
     const std::vector<pl::GameObject*> shown = controls->ActionButtons();
-    ASSERT_EQ(shown.size(), 4u);
-    const char* const names[] = {"Attack", "Swipe", "Jump", "Toggle"};
+    ASSERT_EQ(shown.size(), 5u);
+    const char* const names[] = {"Attack", "Swipe", "Jump", "Web", "Toggle"};
     for (size_t b = 0; b < shown.size(); ++b) EXPECT_EQ(shown[b]->name(), names[b]);
     auto pressed = [&] {
         std::vector<size_t> down;
@@ -185,7 +185,7 @@ TEST_F(WindowPlayKeysTest, NumberKeysTapTheShownActionButtonsInOrder) {
         Key(keys[k], false);
         Frames(3);
     }
-    EXPECT_TRUE(w->Object("UI/Hud/Actions/Sounds/Roar").activeSelf());  // the toggle opened the sounds
+    EXPECT_TRUE(w->player().soundPanelActive);  // the toggle opened the sounds
 }
 
 TEST_F(WindowPlayKeysTest, EscOpensAndClosesTheMenuAndSpaceJumps) {
