@@ -31,6 +31,8 @@
 #include "ui/custom_keyboard_script.h"
 #include "ui/gui_manager.h"
 #include "ui/hud_follow_elements.h"
+#include "ui/ui_color_listeners.h"
+#include "ui/ui_color_picker.h"
 #include "wildlife/alert_ui_controller.h"
 #include "wildlife/boss_attack_collider_chec.h"
 #include "wildlife/boss_battle_manager.h"
@@ -88,6 +90,9 @@ void RegisterGameTypes(pl::TypeRegistry& types) {
     types.Add<GUIManager>();
     types.Add<HUDFollowElements>();
     types.Add<CustomKeyboardScript>();
+    types.Add<UIColorPicker>();
+    types.Add<UIColorRenderer>();
+    types.Add<UIColorWidget>();
     // wildlife
     types.Add<EnemyBehaviorController>();
     types.Add<EnemyAggressiveScript>();

@@ -57,7 +57,8 @@ TEST(WallWalkersTest, TheClimberStandsOnTheFloorAndEachFrameMovesAPartOfTheWayOn
     w.Frames(2);  // the first starts it
     // A twentieth of the way to its place on the wall (the face at 5.5, less its ground distance).
     EXPECT_NEAR(walker.transform().position().z, 0.05f * 5.0f, 1e-3f);
-    EXPECT_LT(pl::Vector3::Dot(walker.transform().up(), pl::Vector3::up()), 1 - 1e-4f) << "tilting toward the wall";
+    EXPECT_LT(pl::Vector3::Dot(walker.transform().up(), pl::Vector3::up()), 1 - 1e-4f)
+        << "tilting toward the wall";
 }
 
 TEST(WallWalkersTest, TheKeyboardWalkerLeapsOntoTheWallAndStandsThere) {
@@ -72,7 +73,8 @@ TEST(WallWalkersTest, TheKeyboardWalkerLeapsOntoTheWallAndStandsThere) {
     EXPECT_TRUE(spider.jumping);
     w.Advance(1.1f);
     EXPECT_FALSE(spider.jumping);
-    EXPECT_NEAR(spider.transform().position().z, 5.5f - 1, 0.05f) << "its ground distance and half a unit off";
+    EXPECT_NEAR(spider.transform().position().z, 5.5f - 1, 0.05f)
+        << "its ground distance and half a unit off";
     EXPECT_NEAR(pl::Vector3::Dot(spider.transform().up(), {0, 0, -1}), 1, 0.01f);
     // Its own pull keeps it on the wall: a second later it stands on the face, grounded.
     w.Advance(1);

@@ -7,11 +7,14 @@
 
 #include "core/save/save_stems.h"
 #include "platform/core/world.h"
+#include "platform/input/input.h"
+#include "platform/media/texture_library.h"
 #include "platform/ui/slider.h"
 #include "player/player_controller.h"
 #include "tests/ui/menus_test_world.h"
 #include "ui/custom_keyboard_script.h"
 #include "ui/gui_manager.h"
+#include "ui/ui_color_picker.h"
 
 namespace {
 
@@ -170,6 +173,41 @@ TEST_F(CustomizationTest, SelectingAnotherSpeciesSwitchesTheSlotTwoSecondsLater)
     EXPECT_EQ(sim().curAnimalIndex, 1);
     EXPECT_TRUE(Shown(kPanel));
     EXPECT_EQ(store().GetInt("01CustomizedWolf"), 1);
+}
+
+TEST_F(CustomizationTest, PickerSamplesUnderTheThumbAndADragTintsWithItsLastPlace) {
+    Frames(1);  // the picker starts once its panel shows
+    auto& picker = Get<UIColorPicker>(kPanel + "Picker");
+    const pl::Texture2D* spectrum = world.Service<pl::TextureLibrary>().Load("hue_value");
+    ASSERT_NE(spectrum, nullptr);
+    EXPECT_EQ(picker.GetColor(), spectrum->GetPixelBilinear(0.5f, 0.5f));  // the thumb starts at the centre
+    EXPECT_EQ(picker.value(), picker.GetColor());
+
+    const pl::Vector2 centre = picker.colorSpectrum->screenPosition();
+    const float width = picker.colorSpectrum->screenRect().size().x;
+    auto& in = world.Service<pl::Input>();
+    in.TouchDown(0, centre + pl::Vector2{40, 0});
+    Frames(1);
+    EXPECT_EQ(picker.value(), spectrum->GetPixelBilinear(0.5f, 0.5f));  // taken before the thumb moved
+    EXPECT_NEAR(picker.thumb->screenPosition().x, centre.x + 40, 1e-3f);
+    in.TouchMove(0, centre + pl::Vector2{-40, 30});
+    Frames(1);
+    const pl::Color before = spectrum->GetPixelBilinear(0.5f + 40 / width, 0.5f);
+    EXPECT_EQ(picker.value(), before);
+    const pl::Color shown = Get<pl::Sprite>(kPanel + "TintPreview").color;
+    EXPECT_NEAR(shown.r, std::max(before.r, 0.1f), 1e-6f);
+    EXPECT_NEAR(shown.g, std::max(before.g, 0.1f), 1e-6f);
+    EXPECT_TRUE(store().HasKey(MemberKey(stems::kWolfTint)));
+    // A finger far off the spectrum keeps the thumb on it.
+    in.TouchMove(0, centre + pl::Vector2{900, 0});
+    Frames(1);
+    EXPECT_FLOAT_EQ(picker.thumb->transform().localPosition().x, (160 - 16) / 2.0f);
+    in.TouchUp(0, centre);
+    Frames(1);
+    // A spectrum shrunk to nothing keeps the colour held.
+    const pl::Color held = picker.value();
+    picker.colorSpectrum->size = {0, 0};
+    EXPECT_EQ(picker.GetColor(), held);
 }
 
 }  // namespace

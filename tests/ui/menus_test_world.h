@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/media/audio_source.h"
+#include "platform/media/texture_library.h"
 #include "platform/ui/button.h"
 #include "platform/ui/label.h"
 #include "tests/core/sim_test_world.h"
@@ -14,7 +15,9 @@ namespace menustest {
 
 class MenusWorld : public simtest::SimWorld {
 public:
-    MenusWorld() : simtest::SimWorld(std::string(PACKLIFE_ASSETS_DIR) + "/scenes/world.json") {}
+    MenusWorld() : simtest::SimWorld(std::string(PACKLIFE_ASSETS_DIR) + "/scenes/world.json") {
+        world.Service<pl::TextureLibrary>().SetRoot(PACKLIFE_ASSETS_DIR);
+    }
 
     void Press(const std::string& path) {
         if (!Get<pl::Button>(path).Press()) throw std::runtime_error("could not press " + path);
