@@ -2,6 +2,7 @@
 
 #include "core/sim_manager.h"
 #include "pack/faction_member_component.h"
+#include "pack/landable_tree.h"
 #include "pack/mate_aggressive_script.h"
 #include "pack/mate_behavior_controller.h"
 #include "pack/mate_follow_behavior.h"
@@ -125,6 +126,7 @@ void RegisterGameTypes(pl::TypeRegistry& types) {
     // pack
     types.Add<FactionMemberComponent>();
     types.Add<MateBehaviorController>();
+    types.Add<LandableTree>();
     types.Add<MateIdleBehavior>();
     types.Add<MateFollowBehavior>();
     types.Add<MateAggressiveScript>();

@@ -42,6 +42,7 @@ void SimManager::Register(pl::TypeBuilder<SimManager>& t) {
     SimBonding::RegisterFacet(t);
     SimPackLife::RegisterFacet(t);
     SimPackCommands::RegisterFacet(t);
+    SimGroupCommands::RegisterFacet(t);
     SimRelationships::RegisterFacet(t);
     SimWorldState::RegisterFacet(t);
     SimZones::RegisterFacet(t);

@@ -16,6 +16,7 @@
 #include "core/sim_survival.h"
 #include "pack/sim_bonding.h"
 #include "pack/sim_dens.h"
+#include "pack/sim_group_commands.h"
 #include "pack/sim_pack_commands.h"
 #include "pack/sim_pack_life.h"
 #include "pack/sim_relationships.h"
@@ -54,6 +55,7 @@ class SimManager : public pl::Component,
                    public SimBonding,
                    public SimPackLife,
                    public SimPackCommands,
+                   public SimGroupCommands,
                    public SimRelationships,
                    public SimWorldState,
                    public SimAudioFades,

@@ -4,8 +4,6 @@
 
 void SimPackLife::RegisterFacet(pl::TypeBuilder<SimManager>& t) {
     t.Field("canDoMateAction", &SimPackLife::canDoMateAction);
-    t.Field("canPackHowl", &SimPackLife::canPackHowl);
-    t.Field("canPackSleep", &SimPackLife::canPackSleep);
     t.Field("isCleaningMate", &SimPackLife::isCleaningMate);
     t.Field("isRacingMate", &SimPackLife::isRacingMate);
     t.Field("isFeedingMate", &SimPackLife::isFeedingMate);

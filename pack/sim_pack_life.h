@@ -44,8 +44,6 @@ public:
     };
 
     bool canDoMateAction = true;
-    bool canPackHowl = true;
-    bool canPackSleep = true;
     bool isCleaningMate = true;
     bool isRacingMate = true;
     bool isFeedingMate = true;

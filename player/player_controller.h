@@ -124,6 +124,7 @@ public:
     bool isWalking = false;
     bool isRunning = false;
     bool isLaying = false;
+    bool isSleeping = false;  // asleep with the family: not alive until it wakes
     bool isTouchRotating = false;
     std::string curGroundTag = "Ground";
     int groundLayers = 0;

@@ -69,7 +69,7 @@ void PlayerController::StartEating() {
     isEating = true;
     BeginHoldPose();
     if (myAnimator) myAnimator->SetBool("isEating", true);
-    // TODO(family group commands): SimManager::MakeFamilyEat(curObjectToEat) lets followers join in.
+    if (SimManager* sim = SimManager::instance.get()) sim->MakeFamilyEat(food);
     if (food->CompareTag("Enemy")) {
         if (auto* enemy = food->GetComponent<EnemyAggressiveScript>()) enemy->GetHealthPanel();
     } else if (food->CompareTag("GrassEdible")) {

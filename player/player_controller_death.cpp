@@ -39,6 +39,7 @@ void PlayerController::ResetState() {
     if (myAnimator) myAnimator->Play("Idle");
     canAct = canMove = canAttack = canAttack2 = canJump = canRoar = canGrowl = canPee = canGoStealth = true;
     isAlive = true;
+    isSleeping = false;
     isWalking = isRunning = isFlying = isClimbing = isSwimming = false;
     isLaying = true;
     rabidAttackModifier = 1;

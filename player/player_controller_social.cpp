@@ -82,12 +82,18 @@ void PlayerController::Sleep() {
     // Asleep counts as not alive, so movement and actions refuse until WakeUp.
     canAct = false;
     isAlive = false;
+    isSleeping = true;
 }
 
 void PlayerController::WakeUp() {
+    if (myAnimator) myAnimator->SetBool("isSleeping", false);
+    // Only the sleep's own "not alive" ends here: a player that died, asleep or not, stays dead.
+    if (!isSleeping) return;
+    isSleeping = false;
+    const SimManager* sim = SimManager::instance.get();
+    if (sim && sim->curHealth <= 0) return;
     canAct = true;
     isAlive = true;
-    if (myAnimator) myAnimator->SetBool("isSleeping", false);
     Invoke("PlayYawnSound", kYawnDelay);
 }
 
@@ -129,6 +135,7 @@ void PlayerController::BossIntroAnimations(pl::Transform* lookTarget) {
 }
 
 void PlayerController::RegisterSocial(pl::TypeBuilder<PlayerController>& t) {
+    t.Field("isSleeping", &PlayerController::isSleeping);
     t.Method("PauseMovement", &PlayerController::PauseMovement);
     t.Method("AllowAct", &PlayerController::AllowAct);
     t.Method("PrepareRoarChallenge", &PlayerController::PrepareRoarChallenge);

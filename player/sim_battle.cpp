@@ -309,7 +309,7 @@ HUDFollowElements* SimBattle::GetBossHUDPanel() {
 void SimBattle::Roar(float coolTime) {
     sim().MakeAllEnemiesReact();
     if (roarCooldownSprite) roarCooldownSprite->Fire(coolTime);
-    // TODO(pack commands): PackHowl, the pack howls.
+    sim().PackHowl();
 }
 
 void SimBattle::Growl(float coolTime) {

@@ -37,7 +37,7 @@ void SimBossFights::EnteredBossArea() {
     SimManager& s = sim();
     if (pl::AudioSource* approach = BossTrack(approachTrack))
         s.SoftStartAudio(approach, 1, kApproachRiseSpeed);
-    // TODO(family group commands): PauseMateFollowing() while the player is by the arena.
+    s.PauseMateFollowing();
     if (MusicIsOn()) StopMusic();
     if (GUIManager* gui = GUIManager::instance.get())
         gui->ShowTooltipOnce(s.SlotKey(stems::kToolTipEnteredBossArea), "Prove Yourself!",
@@ -47,7 +47,7 @@ void SimBossFights::EnteredBossArea() {
 void SimBossFights::ExitedBossArea() {
     SimManager& s = sim();
     if (pl::AudioSource* approach = BossTrack(approachTrack)) s.SoftStopAudio(approach, kApproachFadeSeconds);
-    // TODO(family group commands): ResumeMateFollowing(), the members follow again.
+    s.ResumeMateFollowing();
     if (MusicIsOn()) s.PlayZoneMusic();
 }
 

@@ -178,6 +178,16 @@ TEST(SocialTest, AsleepTheAnimalCountsAsNotAliveUntilItWakes) {
     p.WakeUp();
     EXPECT_TRUE(p.isAlive && p.canAct);
     EXPECT_FALSE(p.myAnimator->GetBool("isSleeping"));
+
+    // Waking never revives the dead: not a player that died awake, nor one killed in its sleep.
+    p.isAlive = false;
+    p.WakeUp();
+    EXPECT_FALSE(p.isAlive);
+    p.isAlive = true;
+    p.Sleep();
+    w.sim().curHealth = 0;
+    p.WakeUp();
+    EXPECT_FALSE(p.isAlive);
 }
 
 TEST(SocialTest, ABabyWrestlesOnTopOfTheMemberByTheMembersAgeAndIsFreedASecondLater) {
