@@ -20,7 +20,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (float u : {-1.0f, 0.0f, 0.37f, 1.0f, 2.0f})
         for (float v : {-1.0f, 0.5f, 1.0f, 2.0f}) {
             const pl::Color c = t.GetPixelBilinear(u, v);
-            fuzzreq::Require(c.r >= 0 && c.r <= 1 && c.g >= 0 && c.g <= 1 && c.b >= 0 && c.b <= 1 && c.a == 1);
+            fuzzreq::Require(c.r >= 0 && c.r <= 1 && c.g >= 0 && c.g <= 1 && c.b >= 0 && c.b <= 1 &&
+                             c.a == 1);
         }
     return 0;
 }

@@ -71,7 +71,8 @@ bool Texture2D::ReadPpm(std::string_view bytes, std::string& error) {
     }
     size_t at = 2;
     int w = 0, h = 0, maxValue = 0;
-    if (!ReadHeaderNumber(bytes, at, w) || !ReadHeaderNumber(bytes, at, h) || !ReadHeaderNumber(bytes, at, maxValue)) {
+    if (!ReadHeaderNumber(bytes, at, w) || !ReadHeaderNumber(bytes, at, h) ||
+        !ReadHeaderNumber(bytes, at, maxValue)) {
         error = "bad PPM header";
         return false;
     }
@@ -99,8 +100,11 @@ bool Texture2D::ReadPpm(std::string_view bytes, std::string& error) {
     for (int row = 0; row < h; ++row) {
         const size_t dst = static_cast<size_t>(h - 1 - row) * static_cast<size_t>(w);
         for (int x = 0; x < w; ++x) {
-            const size_t src = at + (static_cast<size_t>(row) * static_cast<size_t>(w) + static_cast<size_t>(x)) * 3;
-            auto channel = [&](size_t i) { return static_cast<float>(static_cast<std::uint8_t>(bytes[src + i])) / 255.0f; };
+            const size_t src =
+                at + (static_cast<size_t>(row) * static_cast<size_t>(w) + static_cast<size_t>(x)) * 3;
+            auto channel = [&](size_t i) {
+                return static_cast<float>(static_cast<std::uint8_t>(bytes[src + i])) / 255.0f;
+            };
             pixels[dst + static_cast<size_t>(x)] = Color{channel(0), channel(1), channel(2), 1};
         }
     }

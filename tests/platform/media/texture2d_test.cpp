@@ -15,7 +15,8 @@
 namespace {
 
 // A 2 x 2 picture: top row red, green; bottom row blue, white.
-const std::string kTwoByTwo = std::string("P6\n# corners\n2 2\n255\n") + std::string("\xff\x00\x00\x00\xff\x00", 6) +
+const std::string kTwoByTwo = std::string("P6\n# corners\n2 2\n255\n") +
+                              std::string("\xff\x00\x00\x00\xff\x00", 6) +
                               std::string("\x00\x00\xff\xff\xff\xff", 6);
 
 TEST(Texture2DTest, ReadsRowsBottomFirstAndSamplesBetweenPixelCentres) {
@@ -44,10 +45,10 @@ TEST(Texture2DTest, RefusesAnythingButAWholeEightBitPicture) {
         "P6\n1 1\n65535\n\x01\x02\x03",
         "P6\n0 1\n255\n",
         "P6\n5000 1\n255\n",
-        "P6\n2 2\n255\n\x01\x02",                       // too short
-        kTwoByTwo + "x",                                // too long
-        "P6\n1 1\n255",                                 // no blank before the samples
-        "P6\n9999999999 1\n255\n",                      // a side with too many digits
+        "P6\n2 2\n255\n\x01\x02",   // too short
+        kTwoByTwo + "x",            // too long
+        "P6\n1 1\n255",             // no blank before the samples
+        "P6\n9999999999 1\n255\n",  // a side with too many digits
         "P6\n1\n",
     };
     for (const std::string& bytes : bad) {
