@@ -27,7 +27,8 @@ void UIColorPicker::UpdateThumbPosition() {
     const pl::Vector2 screen = pl::ScreenFrame(world()).rect.size();
     if (!(screen.x > 0) || !(screen.y > 0)) return;
     const pl::Vector2 touch = world().Service<pl::EventSystem>().lastTouchPosition();
-    const pl::Vector2 normalised{std::clamp(touch.x / screen.x, 0.0f, 1.0f), std::clamp(touch.y / screen.y, 0.0f, 1.0f)};
+    const pl::Vector2 normalised{std::clamp(touch.x / screen.x, 0.0f, 1.0f),
+                                 std::clamp(touch.y / screen.y, 0.0f, 1.0f)};
     thumb->SetScreenPosition({normalised.x * screen.x, normalised.y * screen.y});
     pl::Transform& t = thumb->transform();
     pl::Vector3 local = t.localPosition();
@@ -38,10 +39,12 @@ void UIColorPicker::UpdateThumbPosition() {
         if (flat.magnitude() > spanX) {
             const pl::Vector2 kept = flat.normalized() * std::max(spanX, 0.0f);
             local = {kept.x, kept.y, 0};
-            world().log().Debug("colr pos " + std::to_string(normalised.x) + ", " + std::to_string(normalised.y));
+            world().log().Debug("colr pos " + std::to_string(normalised.x) + ", " +
+                                std::to_string(normalised.y));
         }
     } else {
-        local = {std::clamp(local.x, -std::abs(spanX), std::abs(spanX)), std::clamp(local.y, -std::abs(spanY), std::abs(spanY)), 0};
+        local = {std::clamp(local.x, -std::abs(spanX), std::abs(spanX)),
+                 std::clamp(local.y, -std::abs(spanY), std::abs(spanY)), 0};
     }
     t.SetLocalPosition(local);
 }
