@@ -5,6 +5,7 @@
 #include "pack/landable_tree.h"
 #include "pack/mate_aggressive_script.h"
 #include "pack/mate_behavior_controller.h"
+#include "pack/mate_death_timer.h"
 #include "pack/mate_follow_behavior.h"
 #include "pack/mate_idle_behavior.h"
 #include "pack/race_script.h"
@@ -128,6 +129,7 @@ void RegisterGameTypes(pl::TypeRegistry& types) {
     types.Add<MateBehaviorController>();
     types.Add<LandableTree>();
     types.Add<MateIdleBehavior>();
+    types.Add<MateDeathTimer>();
     types.Add<MateFollowBehavior>();
     types.Add<MateAggressiveScript>();
     types.Add<RaceScript>();

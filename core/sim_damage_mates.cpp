@@ -17,7 +17,7 @@ void SetShown(const pl::Ref<pl::GameObject>& go, bool on) {
 }
 }  // namespace
 
-bool SimDamage::MateHit([[maybe_unused]] pl::GameObject* attacker, int dmgAmount, int mateIndex) {
+bool SimDamage::MateHit(pl::GameObject* attacker, int dmgAmount, int mateIndex) {
     SimManager& s = sim();
     if (!IsMateSpot(mateIndex)) return true;
     const auto k = size_t(mateIndex);
@@ -29,7 +29,7 @@ bool SimDamage::MateHit([[maybe_unused]] pl::GameObject* attacker, int dmgAmount
         pl::SaturatingSub(s.mateCurrentHealth[k], pl::SaturatingToInt(float(dmgAmount) / (stat1 / 100 + 1)));
     s.UpdateHealthSliders();
     if (s.mateCurrentHealth[k] > 0) {
-        // TODO(pack commands): PackAttack(attacker, false) turns the pack on the attacker.
+        if (attacker) s.PackAttack(&attacker->transform(), false);
         return false;
     }
     MateKilled(mateIndex);
@@ -41,8 +41,8 @@ void SimDamage::MateKilled(int mateIndex) {
     if (!IsMateSpot(mateIndex)) return;
     const auto k = size_t(mateIndex);
     if (MateBehaviorController* member = s.SpotMember(mateIndex)) member->Killed();
+    // Shown, the panel's countdown runs and revives the member when it ends.
     SetShown(mateDeathTimers[k], true);
-    // TODO(pack commands): the revival countdown starts and calls ReactivateMate when it ends.
     mateAliveStatus[k] = false;
 }
 

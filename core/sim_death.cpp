@@ -64,7 +64,7 @@ void SimDamage::PlayerKilled(bool trySwap) {
 
 void SimDamage::ResetGame() {
     SimManager& s = sim();
-    // TODO(pack commands): StopPackAttack.
+    s.StopPackAttack();
     // TODO(races): RaceFinished(true) loses a running race.
     if (s.curPackIndex != 0) {
         // The founder comes back; the body in use stays behind dead in the founder's spot.
@@ -92,7 +92,7 @@ void SimDamage::ResetGame() {
         s.curPlayer->ResetState();
         s.curPlayer->curTarget = nullptr;
     }
-    // TODO(pack commands): StopPackAttack again, now the player stands at home.
+    s.StopPackAttack();
     s.curHealth = s.maxHealth;
     s.RefillMetersAfterRespawn();
     s.UpdateStatsPanel();

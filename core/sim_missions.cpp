@@ -175,7 +175,7 @@ void SimMissions::KilledEnemy(int experienceToGain, pl::GameObject* killed, cons
     s.GainExperience(experienceToGain, "");
     s.RemoveLiveAnimal(killed);
     s.GainTreat(s.world().random().Range(0, SimGameState::kTreatKindCount));
-    // TODO(pack commands): StopPackAttack(), the pack stops fighting.
+    s.StopPackAttack();
     if (s.curPlayer) s.curPlayer->UnlockFromEnemy(killed, false);
     if (enemyIndex == s.curAnimalIndex) s.HideBondPanel();
     s.HideTouchActions();

@@ -56,7 +56,7 @@ void SimPackLoading::SetupPlayerAnimal() {
     PlaceControlledAnimal();
     LoadTreatsAndCounters();
     s.Invoke("LateStartStuff", kLateStartDelay);
-    // TODO(pack commands): HideMateHoverPanel.
+    s.HideMateHoverPanel();
     for (int k = 0; k < SimGameState::kMateSpotCount; ++k) {
         s.mateCurrentLevel[size_t(k)] = 1;
         ClearMateSpot(k);

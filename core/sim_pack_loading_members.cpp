@@ -112,7 +112,7 @@ void SimPackLoading::LoadMember(int spot) {
     mate.transform().SetPosition(MateArrivalPoint(spot, kLoadDropHeight));
     if (MateBehaviorController* member = mate.GetComponent<MateBehaviorController>()) {
         member->SetBondedMode(grown, spot, following);
-        // TODO(pack fighting): MateAggressiveScript::UpdateStatsForLevel(level).
+        s.UpdateMemberFightStats(spot, p, level);
         DressMember(spot, p, level, age, store.GetInt(key(stems::kWolfGender)),
                     store.GetInt(key(stems::kWolfColor)), store.GetInt(key(stems::kWolfManeColor)));
         member->SetPitch(

@@ -19,7 +19,7 @@ void SimPackRoster::ReleaseDog(int mateIndex) {
     if (mateIndex < 0 || mateIndex >= SimGameState::kMateSpotCount) return;
     const auto k = size_t(mateIndex);
     const int p = packIndexOrganization[k + 1];
-    // TODO(pack commands): HideMateHoverPanel.
+    s.HideMateHoverPanel();
     auto& store = s.store();
     store.DeleteKey(s.SpeciesKey(stems::kHasMate, mateIndex));
     store.DeleteKey(s.SpeciesKey(stems::kHasEgg, mateIndex));

@@ -17,7 +17,7 @@ void SimPackRoster::SetDog(int dogSwapIndex, int followIndex) {
     const auto k = size_t(dogSwapIndex);
     pl::GameObject* mate = mateAnimals[k].get();
     if (!mate) return;
-    // TODO(pack commands): HideMateHoverPanel.
+    s.HideMateHoverPanel();
     // TODO(family member body): every living member drops the prey it carries.
     const int leftId = s.curPackIndex;
     const int level = mateCurrentLevel[k];
@@ -40,7 +40,8 @@ void SimPackRoster::SetDog(int dogSwapIndex, int followIndex) {
     }
     std::swap(packIndexOrganization[0], packIndexOrganization[k + 1]);
     s.curPackIndex = packIndexOrganization[0];
-    // TODO(pack commands): the mate hover panel follows the member's panel anchor.
+    if (s.mateHoverScript)
+        if (auto* m = SpotMember(dogSwapIndex)) s.mateHoverScript->SetTarget(m->panelFollowTarget.get());
 
     mateCurrentLevel[k] = s.curLevel;
     mateCurExperience[k] = s.curExperience;
@@ -54,7 +55,7 @@ void SimPackRoster::SetDog(int dogSwapIndex, int followIndex) {
         s.DressMember(dogSwapIndex, leftId, s.curLevel,
                       s.ControlledAgeIndex(leftId, MateBehaviorController::kAdultAge), player->genderIndex,
                       player->curColorIndex, player->curColorManeIndex);
-    // TODO(pack fighting): the spot's MateAggressiveScript takes the left body's level and stat levels.
+    s.UpdateMemberFightStats(dogSwapIndex, leftId, s.curLevel);
 
     s.curLevel = level;
     s.curExperience = experience;

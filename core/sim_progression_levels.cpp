@@ -148,7 +148,7 @@ void SimProgression::MateGainLevel(int mateIndex) {
     const int stat1 = SimGameState::IsPackId(p) ? s.stat_1_EffectIncreaseAmount[size_t(p)] : 0;
     s.mateMaxHealth[k] = MateMaxHealthAt(stat1, level, kLevelUpHealthDivisor);
     s.mateCurrentHealth[k] = s.mateMaxHealth[k];
-    // TODO(pack fighting): the member's MateAggressiveScript::UpdateStatsForLevel(level).
+    s.UpdateMemberFightStats(mateIndex, p, level);
     if (IsStatPointLevel(level) && level <= kMateMaxStatLevel) AddStatPoint(mateIndex);
     if (level >= 5 && level <= kMateMaxSkillLevel && level % 10 == 0) AddSkillPoint(mateIndex);
 }

@@ -98,6 +98,6 @@ void SimStartup::RestoreMateHealth() {
         s.mateMaxHealth[size_t(k)] = SimProgression::MateMaxHealthAt(s.stat_1_EffectIncreaseAmount[size_t(p)],
                                                                      s.mateCurrentLevel[size_t(k)], 5);
         s.mateCurrentHealth[size_t(k)] = s.mateMaxHealth[size_t(k)];
-        // TODO(pack fighting): MateAggressiveScript::UpdateStatBoosters with the four stat levels of p.
+        s.UpdateMemberStatBoosters(k, p);
     }
 }

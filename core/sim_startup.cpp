@@ -92,7 +92,8 @@ void SimStartup::LateStartStuff() {
     s.ClearPuddles();
     s.UpdateSeason();
     if (s.myTimeController && s.myTimeController->IsNight()) s.ShowNightVisionButton();
-    // TODO(formations): ActivateFormation with the global key "FormationIndex".
+    if (const std::string key = SaveKey::Global(stems::kFormationIndex); s.store().HasKey(key))
+        s.ActivateFormation(s.store().GetInt(key));
     // TODO(pack menu): hand the player's and mates' relationship-model members to the GUI manager.
     RestoreMateHealth();
     RestoreSettings();

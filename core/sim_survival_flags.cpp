@@ -92,14 +92,14 @@ void SimSurvival::Run(float) {
     LoseEnergy();
     if (energyPanel) energyPanel->SetActive(true);
     isRunning = true;
-    // TODO(family member movement): every existing member's follow behaviour, SetPlayRunStatus(true).
+    sim().SetPackRunStatus(true);
 }
 
 void SimSurvival::StopRunning() {
     ShowObjectOf(runCooldownSprite.get(), false);
     isRunning = false;
     StopLosingEnergy();
-    // TODO(family member movement): every existing member's follow behaviour, SetPlayRunStatus(false).
+    sim().SetPackRunStatus(false);
 }
 
 bool SimSurvival::HasEnergy() {

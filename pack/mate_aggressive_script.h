@@ -1,8 +1,7 @@
 #pragma once
 // A family member's fight component: it closes in on its target (a wild animal in a pack attack,
 // the player in a fight challenge) on a 0.4 s reaction tick, winds up and bites. The member's
-// controller switches it on and off. Fields are declared whole here; the fighting itself lives in
-// the files of the feature that builds it.
+// controller switches it on and off; the look-at component keeps it facing the target.
 #include "platform/anim/animator.h"
 #include "platform/core/component.h"
 #include "platform/core/ref.h"
@@ -49,5 +48,38 @@ public:
     pl::Ref<pl::Animator> myAnimator;
     pl::Ref<pl::SmoothLookAt> myLookAt;
 
+    // The band of a target d units away with attackDistance r.
+    static Distance Classify(float d, float r);
+    // The bite's damage: the base, times the modifier, times a fifth more per level above 1, rounded up.
+    static int DamageFor(float modifier, int baseAttack, int level);
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void FixedUpdate() override;
+
+    void SetTarget(pl::Transform* newTarget);
+    // The reaction tick, every 0.4 s.
+    void UpdateReactions();
+    void Attack();
+    void AttackHitCheck();
+    void PlayIdle();
+    void UpdateStatsForLevel(int level);
+    void UpdateStatBoosters(int stat1Level, int stat2Level, int stat3Level, int stat4Level);
+    void AllowAction() { canDoAction = true; }
+    void PauseAction() { canDoAction = false; }
+    void LoseTarget();
+    int GetAttackPower() const { return attackDamage; }
+    int GetCurHealth() const { return curHealth; }
+    void SetCurHealth(int newHealth) { curHealth = newHealth; }
+    float GetCurHealthPercentage() const { return maxHealth != 0 ? float(curHealth) / float(maxHealth) : 0; }
+    // The chance of a bite being critical.
+    float CritChance() const;
+
     static void Register(pl::TypeBuilder<MateAggressiveScript>& t);
+
+private:
+    void CalculateDamage();
+    // Steps in toward the target, allowed to act again after `delay` (scaled by attack speed).
+    void StepIn(float delay);
+    void Move(Directions d, FightState s);
 };

@@ -39,7 +39,7 @@ void MateBehaviorController::FollowPlayer() {
 void MateBehaviorController::ReturnHome() {
     if (!canAct || isGrabbed || isRacing) return;
     SetFollowOn(true);
-    // TODO(family member movement): MateFollowBehavior::ReturnHome walks the member to the den.
+    if (myFollowBehavior) myFollowBehavior->ReturnHome();
     isFollowing = false;
     if (myIdleBehavior) myIdleBehavior->following = false;
     SetIdleOn(false);
@@ -60,7 +60,7 @@ void MateBehaviorController::Idle() {
 void MateBehaviorController::Sit() {
     if (!canAct || isRacing || isChalleging) return;
     SetGrounderOn(false);
-    // TODO(family member movement): MateFollowBehavior::Sit lets go of the follow point.
+    if (myFollowBehavior) myFollowBehavior->Sit();
     SetFollowOn(false);
     SetIdleOn(false);
     SetAnimFloat("moveSpeed", 0);
@@ -99,7 +99,7 @@ void MateBehaviorController::Killed() {
     SetFollowOn(false);
     SetFightOn(false);
     SetLookAtOn(false);
-    // TODO(family member movement): MateIdleBehavior::Flee runs the dying member off.
+    if (myIdleBehavior) myIdleBehavior->Flee();
 }
 
 void MateBehaviorController::DeactiveMate() {
@@ -119,20 +119,21 @@ void MateBehaviorController::Reactivate() {
     }
 }
 
-void MateBehaviorController::SurroundAnimal(
-    const std::vector<pl::Ref<pl::Transform>>& /*mySurroundTargetPath*/, pl::Transform* /*newTarget*/) {
+void MateBehaviorController::SurroundAnimal(const std::vector<pl::Ref<pl::Transform>>& mySurroundTargetPath,
+                                            pl::Transform* newTarget) {
     if (isRacing) return;
     FollowPlayer();
-    // TODO(family member movement): MateFollowBehavior::SurroundEnemy takes the path and the target.
+    // The follow component walks the ring itself, so it goes on again keeping the path.
+    if (myFollowBehavior) myFollowBehavior->SurroundEnemy(mySurroundTargetPath, newTarget);
 }
 
-void MateBehaviorController::StartFighting(pl::Transform* /*newTarget*/, bool forceTargetChange) {
+void MateBehaviorController::StartFighting(pl::Transform* newTarget, bool forceTargetChange) {
     if (isRacing || !isHatched) return;
     if (myAggressiveBehavior && myAggressiveBehavior->enabled() && !forceTargetChange) return;
     SetIdleOn(false);
     SetFollowOn(false);
     SetFightOn(true);
-    // TODO(pack fighting): MateAggressiveScript::SetTarget(newTarget).
+    if (myAggressiveBehavior) myAggressiveBehavior->SetTarget(newTarget);
 }
 
 void MateBehaviorController::StopFighting() {
@@ -145,7 +146,7 @@ void MateBehaviorController::BeginChallenge() {
     SetIdleOn(false);
     SetFollowOn(false);
     SetFightOn(true);
-    // TODO(pack fighting): MateAggressiveScript::SetTarget with the player's object.
+    if (myAggressiveBehavior) myAggressiveBehavior->SetTarget(PlayerTransform());
 }
 
 void MateBehaviorController::EndChallenge() {

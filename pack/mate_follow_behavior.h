@@ -1,8 +1,7 @@
 #pragma once
 // A family member's follow component: it brings the member to its follow point (by default the
 // player), walks it home to the den or along a surround path, deciding every 0.4 s by distance
-// classes. The member's controller switches it on and off. Fields are declared whole here; the
-// movement itself lives in the files of the feature that builds it.
+// classes. The member's controller switches it on and off; the look-at component gives the heading.
 #include <vector>
 
 #include "platform/anim/animator.h"
@@ -13,6 +12,7 @@
 #include "platform/media/smooth_follow.h"
 #include "platform/media/smooth_look_at.h"
 #include "platform/physics/rigidbody.h"
+#include "platform/ui/tween.h"
 
 class PlayerController;
 
@@ -57,5 +57,49 @@ public:
     pl::Ref<pl::SmoothFollow> mySmoothFollow;
     pl::Ref<pl::SmoothLookAt> myLookAt;
 
+    // The class of a member d units from its follow point when the player's intensity at the
+    // last tick was `playerSpeed`; `current` is kept when none applies.
+    static Distance Classify(float d, float followDistance, float playerSpeed, Distance current);
+    // The share of the way to the follow point one physics step of `stepTime` covers.
+    static float WalkFraction(float stepTime, float moveSpeed);
+
+    void Start() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void FixedUpdate() override;
+
+    // The reaction tick, every 0.4 s while the component runs.
+    void UpdateReactions();
+    // Follow component on (idle off) with `myNewPoint` as the follow point.
+    void SetFollowPoint(pl::Transform* myNewPoint);
+    void SetNoFormation(pl::Transform* myNewPoint) { followPointTransform = myNewPoint; }
+    // Walks to the home den and sits there.
+    void ReturnHome();
+    // Walks the spots in order, then stands facing the target.
+    void SurroundEnemy(const std::vector<pl::Ref<pl::Transform>>& surroundPoints, pl::Transform* newTarget);
+    void Sit();
+    void SetPlayRunStatus(bool isRun) { playerIsRunning = isRun; }
+    void LerpMovementSpeed(float newMoveSpeed) { curMoveSpeed = newMoveSpeed; }
+    void AllowAction() { canDoAction = true; }
+    void PauseAction() { canDoAction = false; }
+    void SetBornVariables(pl::Transform* newDenCenter);
+    void SetDenMode() {}
+
     static void Register(pl::TypeBuilder<MateFollowBehavior>& t);
+
+private:
+    void SetUp();
+    void StartFollowing();
+    void ReactToPlayer();
+    void ReturnToIdle();
+    void NextSurroundSpot();
+    void WalkForward(float stepTime);
+    void TweenSpeedTo(float target);
+    void Look(pl::Transform* target);
+    pl::Transform* FollowPoint() const;
+    float PlayerSpeed() const;
+
+    bool created_ = false;
+    bool keepSurround_ = false;  // a surround order switches the component on without clearing its path
+    pl::Tween speedTween_;
 };

@@ -15,9 +15,12 @@ public:
 
     // The stand-up clip's event: moving needs the animator's "isStanding" (lying clears it).
     void SetIsStanding();
+    // A pack member's stand-up clip: the member may walk again.
+    void SetAnimalCanMove();
 
     static void Register(pl::TypeBuilder<AnimalSoundsScript>& t) {
         t.Field("myAnimator", &AnimalSoundsScript::myAnimator);
         t.Method("SetIsStanding", &AnimalSoundsScript::SetIsStanding);
+        t.Method("SetAnimalCanMove", &AnimalSoundsScript::SetAnimalCanMove);
     }
 };

@@ -78,7 +78,7 @@ void PlayerController::Attack() {
         CancelInvoke("CanAttack");
         Invoke("CanAttack", cool);
         sim->Attack(cool);
-        // TODO(pack commands): SimManager::HideMateHoverPanel closes the pack member's hover panel.
+        sim->HideMateHoverPanel();
         return;
     }
     if ((canJump && isGrounded) || !canAttack || carrying) {

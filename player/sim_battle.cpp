@@ -256,13 +256,13 @@ void SimBattle::UpdateTargetEnemy(pl::GameObject* newTarget, const std::string& 
     SimManager& s = sim();
     if (!newTarget) return;
     curTarget = &newTarget->transform();
-    // TODO(pack commands): the touch-action panel closes when the target is the touched one.
+    if (s.touchTarget.get() == curTarget.get()) s.CloseTouchActions();
     auto* animal = newTarget->GetComponent<EnemyBehaviorController>();
     const bool otherSpecies = !animal || animal->enemyIndex != s.curAnimalIndex;
     const bool fish = animal && animal->myEnemyType == EnemyBehaviorController::EnemyType::fish;
     // A same-species animal at half health or less is left to the player: it may be bonded.
     if (isBoss || targetHealth > kPackLeavesHealth || otherSpecies || fish) {
-        // TODO(pack commands): PackAttack(target, false) sends the following members in.
+        s.PackAttack(curTarget.get(), false);
         s.HideBondPanel();
     }
     ReactNearbyEnemies(curTarget.get());
@@ -285,7 +285,7 @@ void SimBattle::ReactNearbyEnemies(pl::Transform* target) {
 }
 
 void SimBattle::HideTouchActions() {
-    // TODO(pack commands): the touch-action panel is hidden, its follow target and touchTarget cleared.
+    sim().CloseTouchActions();
 }
 
 void SimBattle::CheckForSafeReward() {
@@ -337,7 +337,7 @@ pl::Transform* SimBattle::GetClosestPackMember(const pl::Vector3& position) {
 
 void SimBattle::LoseTarget() {
     curTarget = nullptr;
-    // TODO(pack commands): StopPackAttack() calls the following members back from their fights.
+    sim().StopPackAttack();
 }
 
 void SimBattle::RegisterFacet(pl::TypeBuilder<SimManager>& t) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "core/sim_manager.h"
 #include "platform/core/world.h"
 #include "platform/input/input.h"
 #include "platform/media/camera.h"
@@ -13,7 +14,7 @@ void TouchManager::Update() {
     if (input.GetMouseButtonDown(0)) {
         if (pl::Transform* animal = TouchedAnimalAt(input.mousePosition())) {
             lastTouchedAnimal_ = animal;
-            // TODO(pack commands): SimManager::ShowTouchActions(animal) opens the animal's touch actions.
+            if (SimManager* sim = SimManager::instance.get()) sim->ShowTouchActions(animal);
         }
     }
     // While cleaning, a held pointer that moved since mousePos rubs: mousePos takes the pointer, and a ray

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/sim_manager.h"
+#include "pack/mate_behavior_controller.h"
 #include "platform/core/saturating.h"
 #include "platform/core/world.h"
 #include "platform/physics/collider.h"
@@ -137,8 +138,8 @@ void EnemyAggressiveScript::SetNewTarget(pl::Transform* newTarget) {
         myTargetType = TargetType::player;
     } else if (target.CompareTag("Mate") || target.CompareTag("Puppy")) {
         myTargetType = TargetType::mate;
-        // TODO(family member movement): mateTargetIndex = the member's MateBehaviorController mate order
-        // index.
+        if (auto* member = target.GetComponent<MateBehaviorController>())
+            mateTargetIndex = member->mateOrderIndex;
     } else {
         myTargetType = TargetType::enemy;
     }

@@ -70,6 +70,25 @@ Quaternion Quaternion::FromToRotation(const Vector3& from, const Vector3& to) {
     return Quaternion{c.x, c.y, c.z, 1.0f + d}.normalized();
 }
 
+Vector3 Vector3::Slerp(const Vector3& a, const Vector3& b, float t) {
+    t = Mathf::Clamp01(t);
+    const float ma = a.magnitude(), mb = b.magnitude();
+    // Without a direction on either side there is no arc to follow.
+    if (ma < 1e-6f || mb < 1e-6f) return Lerp(a, b, t);
+    const Vector3 da = a / ma, db = b / mb;
+    const float d = Mathf::Clamp(Dot(da, db), -1.0f, 1.0f);
+    const float length = ma + (mb - ma) * t;
+    if (d > 0.9995f) return Lerp(da, db, t).normalized() * length;
+    Vector3 across = db - da * d;
+    if (across.sqrMagnitude() < 1e-10f) {
+        // Opposite: any perpendicular is as short a way round as another.
+        across = Cross(da, std::fabs(da.x) < 0.9f ? Vector3{1, 0, 0} : Vector3{0, 1, 0});
+    }
+    across = across.normalized();
+    const float theta = std::acos(d) * t;
+    return (da * std::cos(theta) + across * std::sin(theta)) * length;
+}
+
 Quaternion Quaternion::Slerp(const Quaternion& a, const Quaternion& bIn, float t) {
     t = Mathf::Clamp01(t);
     Quaternion b = bIn;

@@ -155,6 +155,9 @@ struct Vector3 {
     static Vector3 LerpUnclamped(const Vector3& a, const Vector3& b, float t) {
         return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t};
     }
+    // Turns a toward b about the origin by the fraction t of the angle between them (0..1) while
+    // the length goes linearly from |a| to |b|; opposite vectors turn about some perpendicular.
+    static Vector3 Slerp(const Vector3& a, const Vector3& b, float t);
     static Vector3 MoveTowards(const Vector3& cur, const Vector3& target, float maxDelta) {
         Vector3 d = target - cur;
         float m = d.magnitude();

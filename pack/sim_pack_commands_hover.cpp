@@ -1,0 +1,109 @@
+// A tap on an animal: over a pack member the hover panel of its actions (the grown set or the
+// pup's), over a living wild animal the touch actions (attack, surround, lock on).
+#include "core/sim_manager.h"
+#include "pack/mate_behavior_controller.h"
+#include "pack/sim_pack_commands.h"
+#include "player/player_controller.h"
+#include "wildlife/enemy_aggressive_script.h"
+
+namespace {
+bool Shown(const pl::Ref<pl::GameObject>& go) {
+    return go && go->activeInHierarchy();
+}
+void SetShown(const pl::Ref<pl::GameObject>& go, bool on) {
+    if (go) go->SetActive(on);
+}
+}  // namespace
+
+bool SimPackCommands::HoverPanelOpen() const {
+    return mateHoveScaleScript && mateHoveScaleScript->transform().localScale().x >= 0.5f;
+}
+
+void SimPackCommands::ShowTouchActions(pl::Transform* target) {
+    SimManager& s = sim();
+    if (!target) return;
+    if (Shown(s.pouncePanel) || Shown(s.bossUIPanel)) return;
+    const std::string& tag = target->gameObject().tag();
+    if (tag == "Enemy") {
+        // A living wild animal offers the pack's orders against it.
+        auto* animal = target->gameObject().GetComponent<EnemyAggressiveScript>();
+        if (!animal || animal->dead || !touchActionsPanel) return;
+        touchTarget = target;
+        touchActionsPanel->gameObject().SetActive(true);
+        touchActionsPanel->SetTarget(target);
+        return;
+    }
+    if (tag != "Mate" && tag != "Puppy") return;
+    touchTarget = target;
+    // TODO(care interactions): nothing more while SimManager::isCleaning.
+    if (HoverPanelOpen()) return;
+    const bool grown = tag == "Mate";
+    SetShown(hover_GrownActions, grown);
+    SetShown(hover_BabyActions, !grown);
+    DisplayMateHoverActions(&target->gameObject());
+}
+
+void SimPackCommands::DisplayMateHoverActions(pl::GameObject* mateObject) {
+    SimManager& s = sim();
+    auto* member = mateObject ? mateObject->GetComponent<MateBehaviorController>() : nullptr;
+    if (!member) return;
+    if (s.curPlayer && s.curPlayer->lockedOnEnemy) return;
+    // TODO(care interactions): nothing while SimManager::isCleaning.
+    // TODO(contests): nothing while a race or a fight challenge runs or the roar or singing panel is open.
+    if (s.allGUIObjects && !s.allGUIObjects->activeInHierarchy()) return;
+    member->Sit();
+    mateTouchIndex = member->mateOrderIndex;
+    if (mateHoverScript) mateHoverScript->SetTarget(member->panelFollowTarget.get());
+    if (mateHoveScaleScript) mateHoveScaleScript->PlayForward();
+    curQuestGiver = mateObject;
+    // TODO(quests): the quest icon's sprite names the member's quest status.
+    s.CancelInvoke("HideMateHoverPanel");
+    s.Invoke("HideMateHoverPanel", kHoverSeconds);
+}
+
+void SimPackCommands::HideMateHoverPanel() {
+    SimManager& s = sim();
+    s.CancelInvoke("HideMateHoverPanel");
+    // Played back when open or opening: a closed panel stays closed rather than growing back in reverse.
+    pl::TweenScale* scale = mateHoveScaleScript.get();
+    if (scale && (HoverPanelOpen() || (scale->isRunning() && scale->isForward()))) scale->PlayReverse();
+}
+
+void SimPackCommands::HaveMateHold() {
+    SimManager& s = sim();
+    MateBehaviorController* carrier = nullptr;
+    for (int k = SimGameState::kMateSpotCount - 1; k >= 0 && !carrier; --k)
+        if (s.mateAliveStatus[size_t(k)] && SpotIsGrownFollower(k)) carrier = s.SpotMember(k);
+    if (!carrier)
+        s.MakeAnnouncement("No mates available!");
+    else if (touchTarget) {
+        // TODO(family member body): the carrier's InitiateCarryPrey(touchTarget's object) fetches the pup.
+    }
+    HideMateHoverPanel();
+}
+
+void SimPackCommands::MateDropPrey() {
+    // TODO(family member body): the carrier of the touch target ("Enemy" or "Puppy") drops it (ReleasePrey).
+    HideMateHoverPanel();
+}
+
+void SimPackCommands::CloseTouchActions() {
+    if (touchActionsPanel) {
+        touchActionsPanel->SetTarget(nullptr);
+        touchActionsPanel->gameObject().SetActive(false);
+    }
+    touchTarget = nullptr;
+}
+
+void SimPackCommands::AttackTouchTarget() {
+    pl::Transform* target = touchTarget.get();
+    CloseTouchActions();
+    if (target) PackAttack(target, true);
+}
+
+void SimPackCommands::LockOnToTarget() {
+    SimManager& s = sim();
+    pl::Transform* target = touchTarget.get();
+    CloseTouchActions();
+    if (target && s.curPlayer) s.curPlayer->LockOnToEnemy(&target->gameObject());
+}
