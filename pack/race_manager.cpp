@@ -136,10 +136,12 @@ void RaceManager::CountdownFinished() {
 
 void RaceManager::PositionCheckpoint(pl::Vector3 pos, bool isFinal) {
     const size_t color = isFinal ? 0 : 1;
-    if (checkpointMaterial && color < checkpointColors.size()) checkpointMaterial->SetColor(checkpointColors[color]);
+    if (checkpointMaterial && color < checkpointColors.size())
+        checkpointMaterial->SetColor(checkpointColors[color]);
     if (!checkpointCollider) return;
     checkpointCollider->SetPosition(pos);
-    if (auto* sphere = checkpointCollider->gameObject().GetComponent<pl::SphereCollider>()) sphere->SetEnabled(true);
+    if (auto* sphere = checkpointCollider->gameObject().GetComponent<pl::SphereCollider>())
+        sphere->SetEnabled(true);
 }
 
 void RaceManager::HideStartLights() {

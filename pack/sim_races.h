@@ -22,7 +22,7 @@ public:
     pl::Ref<RaceManager> myRaceManager;
     pl::Ref<MateBehaviorController> curRaceMate;
     bool isRacing = false;
-    bool isRacingMate = true;  // false: the opponent is curInteractEnemy
+    bool isRacingMate = true;                   // false: the opponent is curInteractEnemy
     std::vector<std::string> raceSoundWinLose;  // clips: [0] win, [1] loss
 
     // The hover's Race button: a race with the member in mate spot mateTouchIndex.

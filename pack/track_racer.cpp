@@ -78,11 +78,14 @@ void TrackRacer::Update() {
     }
     const pl::Vector3 toWaypoint = myTrack_Waypoint->position() - body.position();
     if (toWaypoint.magnitude() <= kArrivalDistance || IsAvoidingObstacle()) return;
-    const pl::Quaternion facing = pl::Quaternion::LookRotation(toWaypoint);
+    // Only the heading turns: the body keeps the pitch and roll the ground gave it. The turn is
+    // taken between level rotations, so a tilted body's angles cannot read as a half turn.
+    const pl::Vector3 flat{toWaypoint.x, 0, toWaypoint.z};
+    if (flat.magnitude() < 1e-4f) return;
+    const pl::Quaternion facing = pl::Quaternion::LookRotation(flat);
     const float turn = world().time().deltaTime() * kTurnRate;
-    const pl::Vector3 turned = pl::Quaternion::Slerp(body.rotation(), facing, turn).eulerAngles();
-    // Only the heading turns: the body keeps the pitch and roll the ground gave it.
-    body.SetEulerAngles({e.x, turned.y, e.z});
+    const float yaw = pl::Quaternion::Slerp(pl::Quaternion::Euler(0, e.y, 0), facing, turn).eulerAngles().y;
+    body.SetEulerAngles({e.x, yaw, e.z});
 }
 
 void TrackRacer::OnTriggerEnter(pl::Collider& other) {

@@ -4,7 +4,7 @@
 The course is a graph of waypoints on looping trails that fork where two loops come close. The
 race course searches the list by zone, so the waypoints are written in that order: the west
 meadows, the east meadows, the canyons, then the snowfields (their first indexes are the ones the
-course starts from). Each waypoint stands half a metre above the ground, which is sampled here the
+course starts from). Each waypoint stands a quarter metre above the ground (about where a racer's body is), which is sampled here the
 way the terrain builds it from ground.json.
 
     tools/race_course.py          rewrite the file
@@ -18,7 +18,7 @@ from pathlib import Path
 ROOT = Path(__file__).resolve().parent.parent
 SCENES = ROOT / "assets" / "scenes"
 OUT = SCENES / "world" / "race_course.json"
-ABOVE_GROUND = 0.5
+ABOVE_GROUND = 0.25
 
 # Zone boxes (x0, x1, z0, z1) as world/zones.json places them; outside them lie the meadows.
 ZONES = {"snowfields": (50, 370, -310, 40), "canyons": (-380, -80, -350, -50), "marsh": (-280, -80, 100, 300)}
