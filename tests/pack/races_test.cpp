@@ -63,7 +63,8 @@ public:
     std::vector<RaceWaypoint*> Track(int n, float spacing) {
         std::vector<RaceWaypoint*> w = Course(n);
         const pl::Vector3 at = player().transform().position();
-        for (int i = 0; i < n; ++i) w[size_t(i)]->transform().SetPosition(at + pl::Vector3{10 + spacing * float(i), 0.25f, 0});
+        for (int i = 0; i < n; ++i)
+            w[size_t(i)]->transform().SetPosition(at + pl::Vector3{10 + spacing * float(i), 0.25f, 0});
         Chain(w);
         return w;
     }
@@ -116,7 +117,8 @@ TEST(RacesTest, TheSearchBeginsAtTheZonesFirstWaypointAndStopsAtOneUnder40) {
         const pl::Vector3 at{c.x, 0, 0};
         w.player().transform().SetPosition(at);
         w.sim().curZoneIndex = c.zone;
-        if (c.found >= 0) course[size_t(c.found)]->transform().SetPosition(at + pl::Vector3{0, 0, c.distance});
+        if (c.found >= 0)
+            course[size_t(c.found)]->transform().SetPosition(at + pl::Vector3{0, 0, c.distance});
         // Nearer still, but before where the search begins.
         if (c.first > 0) course[size_t(c.first - 1)]->transform().SetPosition(at + pl::Vector3{0, 0, 1});
         const int steps = c.found >= 0 && c.distance < 40 ? c.found - c.first : 206 - c.first;
@@ -139,9 +141,9 @@ TEST(RacesTest, TheTrackFollowsTheTrailsForSevenWaypointsAtMost) {
         int waypoints;
         size_t length;
     };
-    for (const Case& c : {Case{"a chain of ten", 10, 7}, Case{"a loop of three", 3, 3},
-                          Case{"a lone waypoint", 1, 1}, Case{"a fork back onto the track", 4, 3},
-                          Case{"a fork into two branches", 4, 3}}) {
+    for (const Case& c :
+         {Case{"a chain of ten", 10, 7}, Case{"a loop of three", 3, 3}, Case{"a lone waypoint", 1, 1},
+          Case{"a fork back onto the track", 4, 3}, Case{"a fork into two branches", 4, 3}}) {
         SCOPED_TRACE(c.trail);
         RaceWorld w;
         std::vector<RaceWaypoint*> p = w.Course(c.waypoints);
@@ -275,7 +277,8 @@ TEST(RacesTest, AshRunsAtItsDrawnSpeedAndJumpsAtAJumpTrigger) {
     pl::Rigidbody& body = *w.racer().myRigidbody;
     body.SetVelocity({3, -4, 1});
     w.racer().FixedUpdate();
-    EXPECT_EQ(body.velocity(), w.ash().transform().forward() * 6.65f) << "the whole velocity, falling speed included";
+    EXPECT_EQ(body.velocity(), w.ash().transform().forward() * 6.65f)
+        << "the whole velocity, falling speed included";
 
     pl::GameObject& jump = w.world.CreateObject("Jump");
     jump.SetTag("JumpCollider");
