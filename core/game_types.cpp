@@ -13,7 +13,9 @@
 #include "pack/mate_idle_behavior.h"
 #include "pack/nest_player_proximity_detect.h"
 #include "pack/nest_script.h"
+#include "pack/race_manager.h"
 #include "pack/race_script.h"
+#include "pack/race_waypoint.h"
 #include "platform/core/type_registry.h"
 #include "player/animal_sounds_script.h"
 #include "player/curve_manager.h"
@@ -195,4 +197,6 @@ void RegisterGameTypes(pl::TypeRegistry& types) {
     types.Add<ButtonStatus>();
     types.Add<ButtonGameobjectOwner>();
     types.Add<RaceScript>();
+    types.Add<RaceManager>();
+    types.Add<RaceWaypoint>();
 }

@@ -65,7 +65,7 @@ void SimDamage::PlayerKilled(bool trySwap) {
 void SimDamage::ResetGame() {
     SimManager& s = sim();
     s.StopPackAttack();
-    // TODO(races): RaceFinished(true) loses a running race.
+    s.RaceFinished(true);
     if (s.curPackIndex != 0) {
         // The founder comes back; the body in use stays behind dead in the founder's spot.
         const int spot = s.GetNaturalOrderIndex(0) - 1;

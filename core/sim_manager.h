@@ -22,6 +22,7 @@
 #include "pack/sim_group_commands.h"
 #include "pack/sim_pack_commands.h"
 #include "pack/sim_pack_life.h"
+#include "pack/sim_races.h"
 #include "pack/sim_relationships.h"
 #include "platform/core/component.h"
 #include "player/sim_abilities.h"
@@ -62,6 +63,7 @@ class SimManager : public pl::Component,
                    public SimBreeding,
                    public SimBirth,
                    public SimPackLife,
+                   public SimRaces,
                    public SimPackCommands,
                    public SimCare,
                    public SimGroupCommands,

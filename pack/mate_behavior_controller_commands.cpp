@@ -169,7 +169,7 @@ void MateBehaviorController::SetupRace(const std::vector<pl::Ref<pl::Transform>>
 void MateBehaviorController::BeginRace() {
     SetLookAtOn(false);
     SetRaceOn(true);
-    // TODO(races): RaceScript::StartRace runs the track.
+    if (myRaceScript) myRaceScript->StartRace();
     SetPhysics(true);
     SetIdleOn(false);
     SetFightOn(false);

@@ -48,7 +48,8 @@ void SimPackCommands::DisplayMateHoverActions(pl::GameObject* mateObject) {
     if (!member) return;
     if (s.curPlayer && s.curPlayer->lockedOnEnemy) return;
     if (s.isCleaning) return;
-    // TODO(contests): nothing while a race or a fight challenge runs or the roar or singing panel is open.
+    if (s.isRacing) return;
+    // TODO(contests): nothing while a fight challenge runs or the roar or singing panel is open.
     if (s.allGUIObjects && !s.allGUIObjects->activeInHierarchy()) return;
     member->Sit();
     mateTouchIndex = member->mateOrderIndex;

@@ -3,7 +3,6 @@
 #include "core/sim_manager.h"
 
 void SimPackLife::RegisterFacet(pl::TypeBuilder<SimManager>& t) {
-    t.Field("isRacingMate", &SimPackLife::isRacingMate);
     t.Field("isChallengingMate", &SimPackLife::isChallengingMate);
     t.Field("isRoaringWithMate", &SimPackLife::isRoaringWithMate);
     t.Field("isSingingWithMate", &SimPackLife::isSingingWithMate);

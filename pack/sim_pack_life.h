@@ -43,7 +43,6 @@ public:
         }
     };
 
-    bool isRacingMate = true;
     bool isChallengingMate = true;
     bool isRoaringWithMate = true;
     bool isSingingWithMate = true;

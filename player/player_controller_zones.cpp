@@ -52,7 +52,9 @@ void PlayerController::OnTriggerEnter(pl::Collider& other) {
     } else if (other.CompareTag("PeeMarker")) {
         if (sim) sim->SetPeeButtonDisplay(true);
     } else if (other.CompareTag("Race Checkpoint")) {
-        // TODO(races): the checkpoint's sphere collider off, SimManager::CheckPointReached().
+        // Off first, so one touch counts once; the course turns it on where it goes next.
+        other.SetEnabled(false);
+        if (sim) sim->CheckPointReached();
     } else if (other.CompareTag("Sunray")) {
         EnterSunray();
     } else if (other.CompareTag("Lava")) {

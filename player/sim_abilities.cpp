@@ -23,15 +23,18 @@ void SimAbilities::ActivateAbility1() {
 void SimAbilities::ActivateTrackingArrow() {
     SimManager& s = sim();
     pl::GameObject* target = s.curPlayer ? s.GetClosestEnemy(&s.curPlayer->gameObject()) : nullptr;
-    if (target) {
-        if (closestEnemyArrow) closestEnemyArrow->SetActive(true);
-        if (arrowFollowScript) {
-            arrowFollowScript->target = &target->transform();
-            arrowFollowScript->SetEnabled(true);
-        }
-    }
+    if (target) ShowArrowAt(&target->transform());
     s.CancelInvoke("DisableArrowScript");
     s.Invoke("DisableArrowScript", kArrowSeconds);
+}
+
+void SimAbilities::ShowArrowAt(pl::Transform* target) {
+    if (!target) return;
+    if (closestEnemyArrow) closestEnemyArrow->SetActive(true);
+    if (arrowFollowScript) {
+        arrowFollowScript->target = target;
+        arrowFollowScript->SetEnabled(true);
+    }
 }
 
 void SimAbilities::DisableArrowScript() {

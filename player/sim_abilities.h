@@ -5,6 +5,7 @@
 #include "core/sim_facet.h"
 #include "platform/core/game_object.h"
 #include "platform/core/ref.h"
+#include "platform/core/transform.h"
 #include "platform/media/particle_system.h"
 #include "platform/media/renderer.h"
 #include "platform/ui/grid.h"
@@ -30,6 +31,8 @@ public:
     void ActivateAbility1();
     // The arrow points at the nearest wild animal within 200 m for 30 s after the last start.
     void ActivateTrackingArrow();
+    // The arrow shows and turns toward target (a race points it at the next checkpoint).
+    void ShowArrowAt(pl::Transform* target);
     void DisableArrowScript();
     void TurnRadarOff();
     void TurnOffScentTrail();

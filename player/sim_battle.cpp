@@ -41,7 +41,8 @@ constexpr int kInstaKillAchievement = 25;
 
 void SimBattle::LockedOnToEnemy(bool isLocked) {
     if (battlePanel) battlePanel->SetActive(isLocked);
-    // TODO(races): while isRacing, RaceFinished(true) loses the race.
+    // Turning to a fight (or from one) gives up a race.
+    sim().RaceFinished(true);
     if (!battleTweensAssigned) AssignBattleTweens();
 }
 
