@@ -24,7 +24,6 @@ public:
 
     pl::Ref<pl::GameObject> blinkingEyesPanel;  // full-screen eyelids
     pl::Ref<pl::SplinePath> orbitAnimalSpline;  // a circle about its own position
-    pl::Ref<pl::Camera> mainCamera;
 
     void GiveBirth();
     void SpawnKitten();
