@@ -45,6 +45,7 @@ void SimManager::Register(pl::TypeBuilder<SimManager>& t) {
     SimPackLife::RegisterFacet(t);
     SimPackCommands::RegisterFacet(t);
     SimCare::RegisterFacet(t);
+    SimContests::RegisterFacet(t);
     SimGroupCommands::RegisterFacet(t);
     SimRelationships::RegisterFacet(t);
     SimWorldState::RegisterFacet(t);

@@ -47,8 +47,8 @@ void SimPackCommands::DisplayMateHoverActions(pl::GameObject* mateObject) {
     auto* member = mateObject ? mateObject->GetComponent<MateBehaviorController>() : nullptr;
     if (!member) return;
     if (s.curPlayer && s.curPlayer->lockedOnEnemy) return;
-    if (s.isCleaning) return;
-    // TODO(contests): nothing while a race or a fight challenge runs or the roar or singing panel is open.
+    if (s.isCleaning || s.ContestRunning()) return;
+    // TODO(races): nothing while a race runs either.
     if (s.allGUIObjects && !s.allGUIObjects->activeInHierarchy()) return;
     member->Sit();
     mateTouchIndex = member->mateOrderIndex;
