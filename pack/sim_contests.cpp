@@ -29,7 +29,8 @@ void SimContests::ShowPlayerPortrait(pl::Sprite* pic, pl::Sprite* mane) const {
 
 void SimContests::ShowMatePortrait(const MateBehaviorController& mate, pl::Sprite* pic, pl::Sprite* mane) {
     ShowPortrait(pic, mane, PortraitName("cat", mate.curAgeIndex, mate.mateColorIndex),
-                 PortraitName("mane", mate.curAgeIndex, mate.mateColorManeIndex), mate.genderIndex == kFemale);
+                 PortraitName("mane", mate.curAgeIndex, mate.mateColorManeIndex),
+                 mate.genderIndex == kFemale);
 }
 
 void SimContests::ShowEnemyPortrait(pl::Sprite* pic, pl::Sprite* mane) const {

@@ -37,10 +37,10 @@ public:
     static constexpr int kChallengeLossExperience = 50;
 
     static constexpr float kRideSeconds = 10;
-    static constexpr float kMashAmount = 0.02f;        // per press, ride and roar alike
-    static constexpr float kDepleteSeconds = 0.1f;     // both meters lose a hundredth this often
+    static constexpr float kMashAmount = 0.02f;     // per press, ride and roar alike
+    static constexpr float kDepleteSeconds = 0.1f;  // both meters lose a hundredth this often
     static constexpr float kDepleteShare = 0.01f;
-    static constexpr float kRideBiteChance = 0.1f;     // a mash shows a bite this often
+    static constexpr float kRideBiteChance = 0.1f;  // a mash shows a bite this often
 
     static constexpr float kRoarSeconds = 10;
     static constexpr float kOpponentRoarSeconds = 0.5f;  // the opponent gains this often
@@ -48,10 +48,10 @@ public:
     static constexpr int kRoarExperience = 100;
 
     static constexpr float kSongSeconds = 6;
-    static constexpr float kNoteSeconds = 0.5f;     // between two notes setting off
-    static constexpr float kSingAlongDelay = 1;     // the opponent joins in after this
-    static constexpr float kNoteWindow = 60;        // a note counts strictly inside -60..60 on the panel
-    static constexpr int kNotesToWinOver = 5;       // a wild animal's song needs this many hits
+    static constexpr float kNoteSeconds = 0.5f;  // between two notes setting off
+    static constexpr float kSingAlongDelay = 1;  // the opponent joins in after this
+    static constexpr float kNoteWindow = 60;     // a note counts strictly inside -60..60 on the panel
+    static constexpr int kNotesToWinOver = 5;    // a wild animal's song needs this many hits
     static constexpr int kSongExperiencePerNote = 50;
     static constexpr float kSongAffinityPerNote = 2;
 

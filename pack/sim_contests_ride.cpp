@@ -30,7 +30,8 @@ void SimContests::AddToRideMeter() {
 }
 
 void SimContests::DepleteRideMeters() {
-    SetMeter(prideDamageAmount, ridingMeter_Slider.get(), prideDamageAmount - prideDamageAmount * kDepleteShare);
+    SetMeter(prideDamageAmount, ridingMeter_Slider.get(),
+             prideDamageAmount - prideDamageAmount * kDepleteShare);
 }
 
 void SimContests::EndRiding() {

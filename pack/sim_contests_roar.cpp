@@ -73,7 +73,8 @@ void SimContests::AddRandomToOpponentRoar() {
 }
 
 void SimContests::DepleteRoarMeters() {
-    SetMeter(playerRoarAmount, playerRoarMeter_Slider.get(), playerRoarAmount - playerRoarAmount * kDepleteShare);
+    SetMeter(playerRoarAmount, playerRoarMeter_Slider.get(),
+             playerRoarAmount - playerRoarAmount * kDepleteShare);
     SetMeter(opponentRoarAmount, opponentRoarMeter_Slider.get(),
              opponentRoarAmount - opponentRoarAmount * kDepleteShare);
 }

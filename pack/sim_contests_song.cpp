@@ -63,7 +63,8 @@ pl::Routine SimContests::ShowNotes() {
         if (note && i < myCurrentNotes.size()) {
             note->from.y = note->to.y = myCurrentNotes[i].noteHeight;
             note->gameObject().SetActive(true);
-            if (pl::TweenScale* pop = i < singing_NotesScaleTween.size() ? singing_NotesScaleTween[i].get() : nullptr) {
+            if (pl::TweenScale* pop =
+                    i < singing_NotesScaleTween.size() ? singing_NotesScaleTween[i].get() : nullptr) {
                 pop->ResetToBeginning();
                 pop->PlayForward();
             }
@@ -106,7 +107,7 @@ void SimContests::EndSinging() {
     s.AllowMateAction();
     if (singingAudioSource) singingAudioSource->SetPitch(1);
     if (!isSingingWithMate) {
-        // TODO(bonding with wild animals): SingingWithEnemySucceeded() from kNotesToWinOver hits on, else SingingWithEnemyFailed().
+        // TODO(bonding with wild animals): SingingWithEnemySucceeded() from 5 hits, else ...Failed().
         return;
     }
     const int hits = songCompletionAmount;
