@@ -8,6 +8,7 @@
 #include "platform/core/world.h"
 #include "platform/media/post_processing.h"
 #include "platform/ui/tween_system.h"
+#include "player/look_at_followers.h"
 #include "player/player_controller.h"
 
 namespace {
@@ -162,16 +163,19 @@ pl::GameObject* SimBirth::Pup() const {
 
 void SimBirth::FocusOn(pl::Transform* target) {
     if (!sim().mainCamera) return;
-    if (auto* post = sim().mainCamera->gameObject().GetComponent<pl::PostProcessing>())
-        post->focusTarget = target;
+    if (auto* post = sim().mainCamera->gameObject().GetComponent<pl::PostProcessing>()) post->focusTarget = target;
 }
 
 void SimBirth::OrbitBaby() {
     SimManager& s = sim();
     pl::GameObject* pup = Pup();
     if (sim().mainCamera) sim().mainCamera->transform().SetParent(nullptr, true);
-    // TODO(camera followers): the camera's TweenLookAt on the pup, 0.1 up, switched on.
     if (pup) {
+        if (TweenLookAt* look = s.cameraTweenLookScript.get()) {
+            look->target = &pup->transform();
+            look->verticalOffset = kPupLookHeight;
+            look->SetEnabled(true);
+        }
         FocusOn(&pup->transform());
         if (auto* member = pup->GetComponent<MateBehaviorController>()) member->Sit();
         if (orbitAnimalSpline && sim().mainCamera) {
@@ -191,7 +195,7 @@ void SimBirth::GiveCameraBackToPlayer() {
     SimManager& s = sim();
     SetShown(s.allGUIObjects, true);
     FocusOn(s.curPlayer ? &s.curPlayer->transform() : nullptr);
-    // TODO(camera followers): the camera's TweenLookAt switched off.
+    if (TweenLookAt* look = s.cameraTweenLookScript.get()) look->SetEnabled(false);
     if (s.playerCameraScript) s.playerCameraScript->SetEnabled(true);
 }
 

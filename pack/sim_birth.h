@@ -18,6 +18,7 @@ public:
     static constexpr float kPovFlashSeconds = 8;  // then the eyelids go and the orbit starts
     static constexpr float kPovEndSeconds = 10;
     static constexpr float kOrbitSeconds = 9.5f;
+    static constexpr float kPupLookHeight = 0.1f;  // the camera looks this far above the pup
     static constexpr float kOrbitFlashSeconds = 8;
     static constexpr float kCameraBackSeconds = 10;
     static constexpr float kFinishSeconds = 13;
