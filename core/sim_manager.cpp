@@ -47,6 +47,7 @@ void SimManager::Register(pl::TypeBuilder<SimManager>& t) {
     SimRaces::RegisterFacet(t);
     SimPackCommands::RegisterFacet(t);
     SimCare::RegisterFacet(t);
+    SimContests::RegisterFacet(t);
     SimGroupCommands::RegisterFacet(t);
     SimRelationships::RegisterFacet(t);
     SimWorldState::RegisterFacet(t);

@@ -18,6 +18,7 @@
 #include "pack/sim_bonding.h"
 #include "pack/sim_breeding.h"
 #include "pack/sim_care.h"
+#include "pack/sim_contests.h"
 #include "pack/sim_dens.h"
 #include "pack/sim_group_commands.h"
 #include "pack/sim_pack_commands.h"
@@ -66,6 +67,7 @@ class SimManager : public pl::Component,
                    public SimRaces,
                    public SimPackCommands,
                    public SimCare,
+                   public SimContests,
                    public SimGroupCommands,
                    public SimRelationships,
                    public SimWorldState,

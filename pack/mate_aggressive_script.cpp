@@ -153,7 +153,8 @@ void MateAggressiveScript::AttackHitCheck() {
             sim->UpdateTargetEnemy(&target, animal->enemyName, animal->GetCurHealthPercentage(),
                                    animal->isBoss);
     } else if (target.tag() == "Player" && sim && !sim->didPlayerDodge) {
-        // TODO(contests): SimManager::MateChallengeHitSuccessful() scores the challenge hit.
+        // A member fights the player only in a fight challenge: the hit scores, it never hurts.
+        sim->MateChallengeHitSuccessful();
     }
 }
 

@@ -19,7 +19,7 @@ void SimBonding::SetInteractEnemy(EnemyBehaviorController* enemy) {
     curInteractEnemy = enemy;
 }
 
-void SimBonding::ShowBondOffer(const std::string& words) {
+void SimBonding::ShowBondOutcome(const std::string& words, bool agreed) {
     if (enemyInteract_Panel) enemyInteract_Panel->SetActive(true);
     if (const EnemyBehaviorController* enemy = curInteractEnemy.get()) {
         const std::string age = std::to_string(enemy->ageIndex) + "_";
@@ -30,9 +30,9 @@ void SimBonding::ShowBondOffer(const std::string& words) {
     }
     if (enemyInteract_NameLabel) enemyInteract_NameLabel->SetText(sim().tempEnemyInteractName);
     if (enemyInteract_DescriptionLabel) enemyInteract_DescriptionLabel->SetText(words);
-    if (enemyInteract_FullButton) enemyInteract_FullButton->SetActive(false);
+    if (enemyInteract_FullButton) enemyInteract_FullButton->SetActive(!agreed);
     if (enemyInteract_StartButtons) enemyInteract_StartButtons->SetActive(false);
-    if (enemyInteract_BondButtons) enemyInteract_BondButtons->SetActive(true);
+    if (enemyInteract_BondButtons) enemyInteract_BondButtons->SetActive(agreed);
 }
 
 void SimBonding::RegisterFacet(pl::TypeBuilder<SimManager>& t) {

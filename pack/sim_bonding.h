@@ -30,7 +30,12 @@ public:
     void SetInteractEnemy(EnemyBehaviorController* enemy);
     // A bond mission done: the panel shows curInteractEnemy's portrait, the offered name and these
     // words, with the bond buttons in place of the start and leave buttons.
-    void ShowBondOffer(const std::string& words);
+    void ShowBondOffer(const std::string& words) { ShowBondOutcome(words, true); }
+    // A bond mission failed: the same panel with these words and only the leave button.
+    void ShowBondRefusal(const std::string& words) { ShowBondOutcome(words, false); }
 
     static void RegisterFacet(pl::TypeBuilder<SimManager>& t);
+
+private:
+    void ShowBondOutcome(const std::string& words, bool agreed);
 };

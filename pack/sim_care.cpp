@@ -62,10 +62,7 @@ void SimCare::CleanMate() {
     mate->StartCleaning();
     BeginCareScene(*mate);
     s.Invoke("CleaningFinished", kCareSeconds);
-    // One countdown at a time: an earlier one must not keep writing the time slider.
-    timerTween_.Cancel();
-    timerTween_ = s.world().Service<pl::TweenSystem>().Value(s, kCareSeconds, 0, kCareSeconds,
-                                                             [&s](float v) { s.TimerTweenValue(v); });
+    StartTimerTween(kCareSeconds);
 }
 
 void SimCare::AddToCleanAmount(pl::Vector3 hitPos) {
@@ -108,7 +105,7 @@ void SimCare::CleaningFinished() {
     EndMateCamera();
     if (isCleaningMate) {
         if (curCleaningMate) curCleaningMate->CleaningEnded();
-        RewardCare(careSpot_, "Clean", 2, 1, " Cleaned!");
+        RewardMember(careSpot_, "Clean", 2, 1, kCareExperience, " Cleaned!");
     } else if (s.curInteractEnemy) {
         s.curInteractEnemy->CleaningEnded();
         CleanEnemyFinished();
@@ -247,23 +244,23 @@ void SimCare::PlayWithMate(void (*pose)(MateBehaviorController&, PlayerControlle
     if (!mate) return;
     SimManager& s = sim();
     pose(*mate, s.curPlayer.get());
-    RewardCare(s.mateTouchIndex, deed, 2, 0, praise);
+    RewardMember(s.mateTouchIndex, deed, 2, 0, kCareExperience, praise);
     canDoMateAction = false;
     s.Invoke("AllowMateAction", reopenSeconds);
 }
 
-void SimCare::RewardCare(int spot, const std::string& deed, float affinity, float trust,
-                         const std::string& praise) {
+void SimCare::RewardMember(int spot, const std::string& deed, float affinity, float trust, int experience,
+                           const std::string& praise) {
     SimManager& s = sim();
     if (spot >= 0 && spot < SimGameState::kMateSpotCount) {
         FactionMemberComponent* member = s.mateFactionMembers[size_t(spot)].get();
         if (member) {
-            s.ReportDeed(deed, *member);
+            if (!deed.empty()) s.ReportDeed(deed, *member);
             if (s.playerFactionMember)
                 s.ChangeRelationshipTraits(*s.playerFactionMember, *member, affinity, trust, 0);
         }
     }
-    s.GainExperience(kCareExperience, " " + GetAnimalName(s.GetPackID(spot + 1)) + praise);
+    s.GainExperience(experience, " " + GetAnimalName(s.GetPackID(spot + 1)) + praise);
 }
 
 // --- the close-up camera ---
@@ -321,10 +318,18 @@ void SimCare::MateCameraTweenFinished() {
     canDoMateAction = true;
 }
 
+void SimCare::StartTimerTween(float seconds) {
+    SimManager& s = sim();
+    // One countdown at a time: an earlier one must not keep writing the time sliders.
+    timerTween_.Cancel();
+    timerTween_ = s.world().Service<pl::TweenSystem>().Value(s, kTimerTweenFrom, 0, seconds,
+                                                             [&s](float v) { s.TimerTweenValue(v); });
+}
+
 void SimCare::TimerTweenValue(float newVal) {
-    timerTweenFloat = newVal / kCareSeconds;
+    timerTweenFloat = newVal / kTimerTweenFrom;
     if (cleaningTimeSlider) cleaningTimeSlider->SetValue(timerTweenFloat);
-    // TODO(contests): the roar and riding timing sliders show timerTweenFloat too.
+    sim().ShowContestTime(timerTweenFloat);
 }
 
 void SimCare::RegisterFacet(pl::TypeBuilder<SimManager>& t) {

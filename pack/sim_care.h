@@ -23,6 +23,7 @@ class TouchManager;
 class SimCare : public SimFacet<SimCare> {
 public:
     static constexpr float kCareSeconds = 60;        // a cleaning ends by then; the player is held as long
+    static constexpr float kTimerTweenFrom = 60;     // a timed scene's countdown runs from here to 0
     static constexpr float kRubAmount = 0.004f;      // clean amount per rubbing touch: 250 clean a member
     static constexpr float kRubQuietSeconds = 0.2f;  // the rubbing sound stops this long after a rub
     static constexpr float kCameraSeconds = 3;       // the close-up camera's way there and back
@@ -63,6 +64,8 @@ public:
     void SnuggleMate();
     void WrestleMate();
     void AllowMateAction() { canDoMateAction = true; }
+    // Shut while a contest with a member runs.
+    void HoldMateActions() { canDoMateAction = false; }
 
     // A rubbing touch on the body being cleaned, at hitPos.
     void AddToCleanAmount(pl::Vector3 hitPos);
@@ -86,6 +89,13 @@ public:
     void EndMateCamera();
     void MateCameraTweenFinished();
     void TimerTweenValue(float newVal);
+    // The countdown of a timed scene: TimerTweenValue runs from 60 down to 0 over `seconds`.
+    void StartTimerTween(float seconds);
+
+    // The player's reward for a scene with the member in `spot`: the deed (none when empty), the
+    // rises both ways and the experience with " " + name + `praise`.
+    void RewardMember(int spot, const std::string& deed, float affinity, float trust, int experience,
+                      const std::string& praise);
 
     // The display name of a pack ID; empty outside 0..9.
     std::string GetAnimalName(int packID) const;
@@ -95,10 +105,6 @@ public:
 private:
     // The close-up: the camera runs from where it is to `spot` while it looks at `lookAt`.
     void TweenCameraTo(pl::Transform* lookAt, pl::Transform* spot);
-    // The player's cut of a care scene with the member in `spot`: a deed, the rises both ways and
-    // the experience with " " + name + `praise`.
-    void RewardCare(int spot, const std::string& deed, float affinity, float trust,
-                    const std::string& praise);
     // Paw, snuggle and wrestle: the member's pose beside the player, the reward, and the gate shut
     // for reopenSeconds.
     void PlayWithMate(void (*pose)(MateBehaviorController&, PlayerController*), const char* deed,

@@ -47,9 +47,7 @@ void SimPackCommands::DisplayMateHoverActions(pl::GameObject* mateObject) {
     auto* member = mateObject ? mateObject->GetComponent<MateBehaviorController>() : nullptr;
     if (!member) return;
     if (s.curPlayer && s.curPlayer->lockedOnEnemy) return;
-    if (s.isCleaning) return;
-    if (s.isRacing) return;
-    // TODO(contests): nothing while a fight challenge runs or the roar or singing panel is open.
+    if (s.isCleaning || s.isRacing || s.ContestRunning()) return;
     if (s.allGUIObjects && !s.allGUIObjects->activeInHierarchy()) return;
     member->Sit();
     mateTouchIndex = member->mateOrderIndex;

@@ -1,6 +1,6 @@
 #pragma once
-// The manager's part of pack life: the flags of contests, the song notes, bond actions, formations and
-// quest icon sets (the care gate and its flags are in sim_care.h).
+// The manager's part of pack life: the race flag, bond actions, formations and quest icon sets (the
+// care gate and its flags are in sim_care.h, the contests' in sim_contests.h).
 #include <string>
 #include <vector>
 
@@ -11,15 +11,6 @@
 
 class SimPackLife : public SimFacet<SimPackLife> {
 public:
-    struct SongNote {
-        float noteHeight = 0;
-        float audioPitch = 0;
-        static void Describe(pl::RecordBuilder<SongNote>& r) {
-            r.Field("noteHeight", &SongNote::noteHeight);
-            r.Field("audioPitch", &SongNote::audioPitch);
-        }
-    };
-
     struct BondActions {
         std::string actionName;
         std::string actionSpriteName;
@@ -43,12 +34,6 @@ public:
         }
     };
 
-    bool isChallengingMate = true;
-    bool isRoaringWithMate = true;
-    bool isSingingWithMate = true;
-    float challengeMateCompletion = 0.5f;
-    std::vector<SongNote> allNotes;
-    std::vector<SongNote> myCurrentNotes;
     std::vector<BondActions> possibleBondActions;
     std::vector<CustomFormation> flightFormations;
     std::vector<QuestIcons> allQuestIcons;       // by pack ID

@@ -60,13 +60,12 @@ void PlayerAttackDetectScript::OnTriggerEnter(pl::Collider& other) {
 }
 
 void PlayerAttackDetectScript::EnterBite(PlayerController& player, pl::Collider& other) {
-    // TODO(contests): SimManager::isChallenging answers for the fight challenge; until then the
-    // player's own challenge flag stands for it.
-    const bool challenging = player.isChalleningMate;
+    SimManager* sim = SimManager::instance.get();
+    const bool challenging = sim && sim->GetIsChallenging();
     pl::GameObject& go = other.gameObject();
     if (other.CompareTag("Enemy")) {
         if (challenging) {
-            // TODO(contests): SimManager::PlayerChallengeHitSuccessful() scores the hit.
+            sim->PlayerChallengeHitSuccessful();
             return;
         }
         if (auto* enemy = go.GetComponentInParent<EnemyAggressiveScript>()) player.BiteEnemy(enemy);
@@ -78,7 +77,7 @@ void PlayerAttackDetectScript::EnterBite(PlayerController& player, pl::Collider&
         if (!challenging) player.GrabBaby(&go);
     } else if (other.CompareTag("Mate")) {
         // Outside a fight challenge a bite on a member does nothing.
-        // TODO(contests): in a challenge, SimManager::PlayerChallengeHitSuccessful().
+        if (challenging) sim->PlayerChallengeHitSuccessful();
     } else if (other.CompareTag("Snack")) {
         player.GrabPhysicsObject(&go);
     } else if (other.CompareTag("Torch")) {

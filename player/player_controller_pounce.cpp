@@ -122,7 +122,7 @@ void PlayerController::BeginRiding(EnemyAggressiveScript* enemy) {
     canMove = canAct = false;
     tempPounceObject = &enemy->gameObject();
     if (enemy->myBehaviorController) enemy->myBehaviorController->Flee(false);
-    // TODO(contests): SimManager::BeginRiding() starts the ride mini-game.
+    if (SimManager* sim = SimManager::instance.get()) sim->BeginRiding();
 }
 
 void PlayerController::EndRiding(float damagePercent) {

@@ -315,7 +315,8 @@ void EnemyAggressiveScript::AttackHitCheck() {
         return;
     }
     if (myBehaviorController && myBehaviorController->isChallenging) {
-        // TODO(contests): SimManager::MateChallengeHitSuccessful() scores the bond fight's hit.
+        // The bond fight's hit scores on the tug meter and never hurts.
+        if (sim) sim->MateChallengeHitSuccessful();
         return;
     }
     PlayerController* player = curPlayerScript.get();

@@ -84,7 +84,7 @@ TEST_F(DetectorsTest, OnlyACarcassWithBitesLeftIsOfferedAndOnlyToAMeatEater) {
     EXPECT_EQ(p.curObjectToEat.get(), &wolf.gameObject());
 }
 
-TEST_F(DetectorsTest, TheMouthTakesSnacksAndPupsButLeavesUnlitTorchesAndMembers) {
+TEST_F(DetectorsTest, TheMouthTakesSnacksAndPupsButLeavesUnlitTorchesAndScoresOnMembersOnlyInAChallenge) {
     pl::GameObject& torch = w.Food("Torch");
     pl::GameObject& mate = w.Food("Mate");
     w.Enter("DigCollider", torch);  // the dig sphere is not the mouth: a fire prompt
@@ -99,10 +99,12 @@ TEST_F(DetectorsTest, TheMouthTakesSnacksAndPupsButLeavesUnlitTorchesAndMembers)
     EXPECT_FALSE(p.carryingPrey) << "a member outside a challenge";
 
     pl::GameObject& pup = w.Pup();
-    p.isChalleningMate = true;
+    s.isChallenging = true;
     bite.OnTriggerEnter(w.ColliderOf(pup));
     EXPECT_FALSE(p.carryingPrey) << "no pup is picked up in a challenge";
-    p.isChalleningMate = false;
+    bite.OnTriggerEnter(w.ColliderOf(mate));
+    EXPECT_FLOAT_EQ(s.challengeMateCompletion, 0.55f) << "a bite on the member scores in a challenge";
+    s.isChallenging = false;
     bite.OnTriggerEnter(w.ColliderOf(pup));
     EXPECT_EQ(p.curPrey.get(), &pup);
 
