@@ -63,7 +63,8 @@ void SimBonding::MakeBond() {
     s.HideBondPanel();
 
     const int p = s.GetPackID(k + 1);
-    pl::GameObject& joined = s.world().Instantiate(*prefab, wild->transform().position(), wild->transform().rotation());
+    pl::GameObject& joined =
+        s.world().Instantiate(*prefab, wild->transform().position(), wild->transform().rotation());
     // Named by its spot, as the loaded members are, so that scripts can tell the members apart.
     joined.SetName(prefab->name() + std::to_string(k));
     joined.SetActive(true);
@@ -73,8 +74,10 @@ void SimBonding::MakeBond() {
 
     const SimManager::ColorStuff* looks =
         size_t(a) < s.animalColorStuff.size() ? &s.animalColorStuff[size_t(a)] : nullptr;
-    const int coat = LookOrFirst(s.world(), w->myMatIndex, looks ? looks->alternateAdultColors.size() : 0, "coat");
-    const int mane = LookOrFirst(s.world(), w->myManeMatIndex, looks ? looks->alternateManeColors.size() : 0, "mane");
+    const int coat =
+        LookOrFirst(s.world(), w->myMatIndex, looks ? looks->alternateAdultColors.size() : 0, "coat");
+    const int mane =
+        LookOrFirst(s.world(), w->myManeMatIndex, looks ? looks->alternateManeColors.size() : 0, "mane");
     const float pitch = s.SaveJoiningMember(k, p, w->genderIndex, w->ageIndex, coat, mane);
     auto& store = s.store();
     auto key = [&](std::string_view stem) { return s.MemberKey(p, stem); };

@@ -9,8 +9,9 @@ void SimBonding::FeedEnemyTreat() {
     SimManager& s = sim();
     if (!s.HasTreatsAvailable()) {
         if (GUIManager* gui = GUIManager::instance.get())
-            gui->ShowTooltipPanel("Not Enough Treats",
-                                  "Hunt for more prey! Each time you defeat an animal your gain more treats!");
+            gui->ShowTooltipPanel(
+                "Not Enough Treats",
+                "Hunt for more prey! Each time you defeat an animal your gain more treats!");
         return;
     }
     EnemyBehaviorController* enemy = LiveInteractEnemy();

@@ -18,10 +18,10 @@ TEST(BondCleanScriptTest, TheCleanedSpiderJoinsAsPackIdOne) {
     EXPECT_EQ(dumps[3], "I feel so much better! You are a caring leader and I'd love to join your brood!");
     EXPECT_EQ(dumps[4]["00HasMate0"], 1);
     const pl::Json& member = dumps[5];
-    for (const char* stem : {"AnimalName", "WolfGender", "WolfAge", "WolfColor", "WolfManeColor", "WolfPitch",
-                             "EarSize", "TailSize", "HeadSize", "SnoutSize", "PawSize", "HeightSize", "JoinDate",
-                             "StartingAge", "WolfLevel", "AvailableStatPoints", "AvailableBuffPoints",
-                             "AvailableSkillPoints"})
+    for (const char* stem :
+         {"AnimalName", "WolfGender", "WolfAge", "WolfColor", "WolfManeColor", "WolfPitch", "EarSize",
+          "TailSize", "HeadSize", "SnoutSize", "PawSize", "HeightSize", "JoinDate", "StartingAge",
+          "WolfLevel", "AvailableStatPoints", "AvailableBuffPoints", "AvailableSkillPoints"})
         EXPECT_TRUE(member.contains(std::string("001") + stem)) << stem;
     EXPECT_EQ(member["001WolfLevel"], 5);
     EXPECT_EQ(dumps[6], true) << "the new member follows the player";

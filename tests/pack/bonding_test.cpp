@@ -336,8 +336,8 @@ TEST(MakeBondTest, TheAnimalsLooksAreSavedWithDrawnSizesAndSurviveAReload) {
     EXPECT_FLOAT_EQ(m.animalsSizeBones.tailTransform->localScale().x, st.GetFloat("001TailSize"));
     EXPECT_EQ(m.mateColorIndex, 3);
     EXPECT_EQ(m.mateColorManeIndex, 1);
-    EXPECT_TRUE(std::regex_match(st.GetString("001JoinDate"),
-                                 std::regex(R"(\d\d/\d\d/\d{4} \d\d:\d\d:\d\d)")))
+    EXPECT_TRUE(
+        std::regex_match(st.GetString("001JoinDate"), std::regex(R"(\d\d/\d\d/\d{4} \d\d:\d\d:\d\d)")))
         << st.GetString("001JoinDate");
     EXPECT_EQ(st.GetString("001JoinDate"), s.myTimeController->DateText());
     const int startingAge = st.GetInt("001StartingAge");
@@ -380,7 +380,8 @@ TEST(MakeBondTest, MiddleDrawsGiveTheFirstRelationships) {
     for (auto [judge, subject] : {std::pair{1, me}, std::pair{me, 1}}) {
         SCOPED_TRACE(judge);
         EXPECT_FLOAT_EQ(m.GetRelationshipTrait(judge, subject, RT::Affinity), 70);
-        EXPECT_FLOAT_EQ(m.GetRelationshipTrait(judge, subject, RT::Trust), 21) << "20, then the pack's trust +1";
+        EXPECT_FLOAT_EQ(m.GetRelationshipTrait(judge, subject, RT::Trust), 21)
+            << "20, then the pack's trust +1";
         EXPECT_FLOAT_EQ(m.GetRelationshipTrait(judge, subject, RT::Maturity), 20);
     }
     // With the member in spot 1 (pack ID 2): 20 each way, trust twice raised by the pack's rise.
@@ -467,7 +468,8 @@ TEST(BondActionTest, ThreeRightActionsBondAndAWrongOneChangesNothing) {
         if (round == 3) break;
         EXPECT_EQ(s.bondCompletion, round);
         for (int i = 0; i < 3; ++i)
-            EXPECT_EQ(s.bondPanelCompletionSprites[size_t(i)]->spriteName, i < round ? "toggleLit" : "toggleUnlit");
+            EXPECT_EQ(s.bondPanelCompletionSprites[size_t(i)]->spriteName,
+                      i < round ? "toggleLit" : "toggleUnlit");
         EXPECT_FALSE(s.mateAnimals[0]);
     }
     EXPECT_TRUE(s.mateAnimals[0]) << "the third right one bonds";
