@@ -53,6 +53,11 @@ public:
     // a body swap).
     void DressMember(int spot, int packId, int level, int ageIndex, int genderIndex, int colorIndex,
                      int maneIndex);
+    // A member joining the pack in mate spot `spot` as `packId`, saved: "HasMate", gender, coat, mane
+    // (and its age unless kNoAgeIndex), a drawn voice pitch and body-part sizes, no tint, and today
+    // as its join date. Returns the pitch.
+    float SaveJoiningMember(int spot, int packId, int genderIndex, int ageIndex, int colorIndex,
+                            int maneIndex);
     // Where a member of mate spot `spot` comes to stand: the home den's land spot, or a point near
     // the player dropped onto the ground from `dropHeight` above it.
     pl::Vector3 MateArrivalPoint(int spot, float dropHeight);

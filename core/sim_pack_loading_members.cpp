@@ -23,6 +23,9 @@ constexpr float kLoadDropHeight = 1;
 constexpr float kPreyScatter = 5;  // den prey lies within this of the den's centre in x and z
 constexpr int kMaxDenPrey = 1;
 constexpr float kPitchMin = 0.8f, kPitchMax = 1.2f;
+// A joining member's body parts and height, about the template's own.
+constexpr float kPartMin = 0.9f, kPartMax = 1.1f;
+constexpr float kHeightMin = 1, kHeightMax = 1.2f;
 
 void SetShown(const pl::Ref<pl::GameObject>& go, bool on) {
     if (go) go->SetActive(on);
@@ -136,6 +139,30 @@ void SimPackLoading::DressMember(int spot, int packId, int level, int ageIndex, 
     };
     member->HandleScaling(size(stems::kEarSize), size(stems::kTailSize), size(stems::kHeadSize),
                           size(stems::kSnoutSize), size(stems::kPawSize), size(stems::kHeightSize));
+}
+
+float SimPackLoading::SaveJoiningMember(int spot, int packId, int genderIndex, int ageIndex, int colorIndex,
+                                        int maneIndex) {
+    SimManager& s = sim();
+    auto& store = s.store();
+    pl::Random& random = s.world().random();
+    auto key = [&](std::string_view stem) { return s.MemberKey(packId, stem); };
+    store.SetInt(s.SpeciesKey(stems::kHasMate, spot), 1);
+    store.SetInt(key(stems::kWolfGender), genderIndex);
+    if (ageIndex != kNoAgeIndex) store.SetInt(key(stems::kWolfAge), ageIndex);
+    store.SetInt(key(stems::kWolfColor), colorIndex);
+    store.SetInt(key(stems::kWolfManeColor), maneIndex);
+    const float pitch = random.Range(kPitchMin, kPitchMax);
+    store.SetFloat(key(stems::kWolfPitch), pitch);
+    for (auto stem :
+         {stems::kEarSize, stems::kTailSize, stems::kHeadSize, stems::kSnoutSize, stems::kPawSize})
+        store.SetFloat(key(stem), random.Range(kPartMin, kPartMax));
+    store.SetFloat(key(stems::kHeightSize), random.Range(kHeightMin, kHeightMax));
+    // A tint saved for this pack ID belonged to an animal before it.
+    store.DeleteKey(key(stems::kWolfTint));
+    store.SetString(key(stems::kJoinDate),
+                    s.myTimeController ? s.myTimeController->DateText() : std::string());
+    return pitch;
 }
 
 pl::Vector3 SimPackLoading::MateArrivalPoint(int spot, float dropHeight) {

@@ -116,6 +116,8 @@ public:
     // --- the hunters strip and following (sim_pack_roster_hunters.cpp) ---
     void RefreshHuntersInfo();
     void UpdateFollowingIndex(int followIndex, int packId);
+    // The first empty follow slot goes to the pack ID; kNoFollowSlot when all five are taken.
+    int FollowInFirstFreeSlot(int packId);
     void HunterRemoved(int followIndex);
     // The follow slot holding the pack ID (the last one, should two), or kNoFollowSlot.
     int GetFollowIndex(int animID) const;

@@ -64,6 +64,15 @@ void SimPackRoster::RefreshHuntersInfo() {
     UpdateNames();
 }
 
+int SimPackRoster::FollowInFirstFreeSlot(int packId) {
+    for (int f = 0; f < SimGameState::kFollowSlotCount; ++f) {
+        if (mateFollowingIDs[size_t(f)] != SimGameState::kEmptyFollowSlot) continue;
+        UpdateFollowingIndex(f, packId);
+        return f;
+    }
+    return kNoFollowSlot;
+}
+
 void SimPackRoster::UpdateFollowingIndex(int followIndex, int packId) {
     SimManager& s = sim();
     if (!IsFollowSlot(followIndex)) return;

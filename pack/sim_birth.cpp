@@ -14,9 +14,6 @@
 namespace {
 
 constexpr float kPupOffsetX = 2;  // the pup lies this far along +x from its parent or the player
-constexpr float kPitchMin = 0.8f, kPitchMax = 1.2f;
-constexpr float kPartMin = 0.9f, kPartMax = 1.1f;
-constexpr float kHeightMin = 1, kHeightMax = 1.2f;
 constexpr int kNewbornLevel = 1;
 constexpr int kNewbornStartingAge = 1;  // months
 // The upper coats are rare: drawn again this often.
@@ -97,33 +94,17 @@ void SimBirth::SpawnKitten() {
     s.JoinNewborn(k, p);
     // A pup is in the pack but cannot fight until it is young.
     if (member) member->SetBondedMode(false, k, false);
-    for (int f = 0; f < SimGameState::kFollowSlotCount; ++f) {
-        if (s.mateFollowingIDs[size_t(f)] != SimGameState::kEmptyFollowSlot) continue;
-        s.UpdateFollowingIndex(f, p);
-        break;
-    }
+    s.FollowInFirstFreeSlot(p);
 
     auto& store = s.store();
     auto key = [&](std::string_view stem) { return s.MemberKey(p, stem); };
-    store.SetInt(s.SpeciesKey(stems::kHasMate, k), 1);
     store.SetInt(key(stems::kWolfLevel), kNewbornLevel);
-    store.SetInt(key(stems::kWolfGender), gender);
     const SimManager::ColorStuff* looks =
         size_t(a) < s.animalColorStuff.size() ? &s.animalColorStuff[size_t(a)] : nullptr;
     const int coat = DrawPupCoat(random, looks ? int(looks->alternateAdultColors.size()) : 0);
     const int manes = looks ? int(looks->alternateManeColors.size()) / 2 : 0;
     const int mane = manes > 0 ? random.Range(0, manes) : 0;
-    store.SetInt(key(stems::kWolfColor), coat);
-    store.SetInt(key(stems::kWolfManeColor), mane);
-    store.SetFloat(key(stems::kWolfPitch), random.Range(kPitchMin, kPitchMax));
-    for (auto stem :
-         {stems::kEarSize, stems::kTailSize, stems::kHeadSize, stems::kSnoutSize, stems::kPawSize})
-        store.SetFloat(key(stem), random.Range(kPartMin, kPartMax));
-    store.SetFloat(key(stems::kHeightSize), random.Range(kHeightMin, kHeightMax));
-    // A tint saved for this pack ID belonged to an animal before it.
-    store.DeleteKey(key(stems::kWolfTint));
-    store.SetString(key(stems::kJoinDate),
-                    s.myTimeController ? s.myTimeController->DateText() : std::string());
+    const float pitch = s.SaveJoiningMember(k, p, gender, SimPackLoading::kNoAgeIndex, coat, mane);
     store.SetInt(key(stems::kStartingAge), kNewbornStartingAge);
     s.mateCurrentLevel[spot] = kNewbornLevel;
 
@@ -131,7 +112,7 @@ void SimBirth::SpawnKitten() {
         member->Hatch();
         s.DressMember(k, p, kNewbornLevel, MateBehaviorController::kBabyAge, gender, coat, mane);
         member->SetTinting(pl::Color::white());
-        member->SetPitch(store.GetFloat(key(stems::kWolfPitch)));
+        member->SetPitch(pitch);
     }
     s.SetRandomName(k + 1);
     ShowBabyPOV(k, kPovSeconds);

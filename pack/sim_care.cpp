@@ -36,12 +36,18 @@ std::string SimCare::GetAnimalName(int packID) const {
 }
 
 void SimCare::BeginCareScene(MateBehaviorController& mate) {
-    SimManager& s = sim();
-    careSpot_ = s.mateTouchIndex;
+    careSpot_ = sim().mateTouchIndex;
     TweenCameraToMate(&mate.gameObject());
+    HoldForCloseUp(true);
+}
+
+void SimCare::HoldForCloseUp(bool closeGate) {
+    SimManager& s = sim();
     if (s.curPlayer) s.curPlayer->PauseMovement(kCareSeconds);
-    canDoMateAction = false;
-    s.HideMateHoverPanel();
+    if (closeGate) {
+        canDoMateAction = false;
+        s.HideMateHoverPanel();
+    }
     SetShown(s.allGUIObjects, false);
 }
 
@@ -51,16 +57,20 @@ void SimCare::CleanMate() {
     if (!canDoMateAction) return;
     MateBehaviorController* mate = TouchedMate();
     if (!mate) return;
+    BeginCleaning(true);
+    curCleaningMate = mate;
+    mate->StartCleaning();
+    BeginCareScene(*mate);
+}
+
+void SimCare::BeginCleaning(bool ofMate) {
     SimManager& s = sim();
     isCleaning = true;
-    isCleaningMate = true;
+    isCleaningMate = ofMate;
     curCleanAmount = 0;
     if (cleaningSlider) cleaningSlider->SetValue(0);
     if (cleaningTimeSlider) cleaningTimeSlider->SetValue(1);
     SetShown(cleaningPanel, true);
-    curCleaningMate = mate;
-    mate->StartCleaning();
-    BeginCareScene(*mate);
     s.Invoke("CleaningFinished", kCareSeconds);
     StartTimerTween(kCareSeconds);
 }
@@ -134,11 +144,15 @@ void SimCare::FeedMateTreat() {
     }
     MateBehaviorController* mate = TouchedMate();
     if (!mate) return;
-    isFeedingMate = true;
-    SetShown(treatsPanel, true);
+    BeginTreatFeeding(true);
     curFeedingMate = mate;
     mate->StartFeeding();
     BeginCareScene(*mate);
+}
+
+void SimCare::BeginTreatFeeding(bool ofMate) {
+    isFeedingMate = ofMate;
+    SetShown(treatsPanel, true);
 }
 
 const pl::GameObject* SimCare::TreatTemplate(int treatIndex) const {

@@ -100,11 +100,21 @@ public:
     // The display name of a pack ID; empty outside 0..9.
     std::string GetAnimalName(int packID) const;
 
+    // The pieces a care scene is made of, shared with the bond missions on a wild animal.
+    // A cleaning begins: nothing clean yet, its panel shown, its end due in 60 s with the countdown
+    // on the time slider. ofMate false: the dirt is a wild animal's (curInteractEnemy).
+    void BeginCleaning(bool ofMate);
+    // The treats panel opens for a member, or (ofMate false) for the wild animal.
+    void BeginTreatFeeding(bool ofMate);
+    // The player held for the scene and the HUD hidden; with closeGate the member actions shut and
+    // the member hover panel goes too.
+    void HoldForCloseUp(bool closeGate);
+    // The close-up: the camera runs from where it is to `spot` while it looks at `lookAt`.
+    void TweenCameraTo(pl::Transform* lookAt, pl::Transform* spot);
+
     static void RegisterFacet(pl::TypeBuilder<SimManager>& t);
 
 private:
-    // The close-up: the camera runs from where it is to `spot` while it looks at `lookAt`.
-    void TweenCameraTo(pl::Transform* lookAt, pl::Transform* spot);
     // Paw, snuggle and wrestle: the member's pose beside the player, the reward, and the gate shut
     // for reopenSeconds.
     void PlayWithMate(void (*pose)(MateBehaviorController&, PlayerController*), const char* deed,

@@ -67,7 +67,10 @@ void SimContests::ChallengeFinished(bool didWin) {
     if (!isChallengingMate) {
         // A loser stops scoring too and sits to roar its threat; the leave button decides what follows.
         if (!didWin && s.curInteractEnemy) s.curInteractEnemy->EndChallenge();
-        // TODO(bonding with wild animals): ChallengeEnemySuccessful() on a win, else ChallengeEnemyFailed().
+        if (didWin)
+            s.ChallengeEnemySuccessful();
+        else
+            s.ChallengeEnemyFailed();
         return;
     }
     MateBehaviorController* mate = curChallengeMate.get();

@@ -96,10 +96,7 @@ void SimContests::EndRoarChallenge() {
     const bool won = playerRoarAmount >= opponentRoarAmount;
     if (!isRoaringWithMate) {
         if (EnemyBehaviorController* enemy = s.curInteractEnemy.get()) enemy->RoarChallengeFinished();
-        if (won)
-            s.ShowBondOffer("Wow... that was truly a fearsome roar!");
-        else
-            s.ShowBondRefusal("Your roar was far too weak to impress me!");
+        s.ShowRoarOutcome(won);
         return;
     }
     MateBehaviorController* mate = curRoaringMate.get();

@@ -107,7 +107,10 @@ void SimContests::EndSinging() {
     s.AllowMateAction();
     if (singingAudioSource) singingAudioSource->SetPitch(1);
     if (!isSingingWithMate) {
-        // TODO(bonding with wild animals): SingingWithEnemySucceeded() from 5 hits, else ...Failed().
+        if (songCompletionAmount >= kNotesToWinOver)
+            s.SingingWithEnemySucceeded();
+        else
+            s.SingingWithEnemyFailed();
         return;
     }
     const int hits = songCompletionAmount;

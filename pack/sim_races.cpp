@@ -105,7 +105,10 @@ void SimRaces::RaceFinished(bool forceLoss) {
         // TODO(quests): the member's QuestGiver::CheckForRaceMatch(won) counts the race for its Race quest.
         return;
     }
-    // TODO(bonding with wild animals): the animal interaction panel's BondRacingWon() or BondRacingLost().
+    if (won)
+        s.BondRacingWon();
+    else
+        s.BondRacingLost();
     animal->FinishedRacing(true);
 }
 

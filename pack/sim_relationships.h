@@ -46,13 +46,19 @@ public:
     // ID is restored: it belonged to an animal before it), with its drawn personality and its first
     // relationships with the player and the pack (sim_relationships_birth.cpp).
     void JoinNewborn(int mateSpot, int packId);
+    // A bonded wild animal in mate spot `mateSpot` joins the same way as `packId`, with the
+    // bond's own ranges.
+    void JoinBonded(int mateSpot, int packId);
 
     // The model's clock runs on scaled game time.
     void AdvanceRelationships(float deltaTime);
 
     static void RegisterFacet(pl::TypeBuilder<SimManager>& t);
 
+    struct JoinRanges;
+
 private:
+    void JoinMember(int mateSpot, int packId, const JoinRanges& ranges);
     void RiseAcrossPack(float affinityChange, float trustChange, float maturityChange);
     void RestoreMember(FactionMemberComponent& c, int packId);
 

@@ -1,5 +1,6 @@
 #include "ui/hud_follow_elements.h"
 
+#include "core/sim_manager.h"
 #include "wildlife/alert_ui_controller.h"
 
 namespace {
@@ -9,7 +10,11 @@ void SetShown(const pl::Ref<pl::GameObject>& part, bool on) {
 }  // namespace
 
 void HUDFollowElements::SetCurrentBondTarget() {
-    // TODO(bonding with wild animals): SimManager::instance->SetCurrentBondTarget(curTarget).
+    SimManager* sim = SimManager::instance.get();
+    if (!sim) return;
+    sim->SetCurrentBondTarget(curTarget.get());
+    // The button opens the offer at once.
+    sim->InteractWithEnemy();
 }
 
 bool HUDFollowElements::isFree() const {

@@ -15,6 +15,7 @@ namespace {
 
 constexpr int kFlyingSpecies = 8;  // previewed in flight, turned a little further
 constexpr float kSwitchDelay = 2;  // into the species cut
+constexpr float kSwitchCutSeconds = 3;
 constexpr int kPreviewLayer = 5;
 const std::string kSelectable = "button1", kLocked = "button2";
 
@@ -72,7 +73,7 @@ void SimCustomization::SelectPreviewAnimal() {
     // A species the scene does not have cannot be played.
     if (previewAnimalIndex < 0 || previewAnimalIndex >= s.SpeciesCount()) return;
     s.FlashScreen();
-    // TODO(contests): a 3 s cinematic cut (HUD hidden, bars in, player paused) over the switch.
+    s.StartCinematicCut(kSwitchCutSeconds);
     s.Invoke("SetPlayerAnimal", kSwitchDelay);
 }
 

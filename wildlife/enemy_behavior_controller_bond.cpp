@@ -209,6 +209,12 @@ void EnemyBehaviorController::StartCleaning() {
     }
     Sit();
     PauseBehaviors();
+    // Held still while its body parts take touches: their colliders sit inside its own, and a free
+    // body would be pushed off them through the ground.
+    if (myRigidbody) {
+        myRigidbody->SetVelocity(pl::Vector3::zero());
+        myRigidbody->isKinematic = true;
+    }
     if (myAgressiveBehavior) myAgressiveBehavior->ToggleCollidersForCleaning(true);
 }
 
@@ -219,6 +225,7 @@ void EnemyBehaviorController::SetNewCleanLevel(float cleanAmount) {
 void EnemyBehaviorController::CleaningEnded() {
     if (myRenderer && myRenderer->materialCount() > 1) myRenderer->materials.resize(1);
     if (myAgressiveBehavior) myAgressiveBehavior->ToggleCollidersForCleaning(false);
+    if (myRigidbody) myRigidbody->isKinematic = false;
 }
 
 pl::Transform* EnemyBehaviorController::Grabbed(pl::GameObject* newCarrier) {
