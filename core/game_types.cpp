@@ -13,6 +13,10 @@
 #include "pack/mate_idle_behavior.h"
 #include "pack/nest_player_proximity_detect.h"
 #include "pack/nest_script.h"
+#include "pack/quest_animal.h"
+#include "pack/quest_collectible.h"
+#include "pack/quest_delivery_zone.h"
+#include "pack/quest_giver.h"
 #include "pack/race_script.h"
 #include "platform/core/type_registry.h"
 #include "player/animal_sounds_script.h"
@@ -140,4 +144,8 @@ void RegisterGameTypes(pl::TypeRegistry& types) {
     types.Add<ButtonStatus>();
     types.Add<ButtonGameobjectOwner>();
     types.Add<RaceScript>();
+    types.Add<QuestGiver>();
+    types.Add<QuestCollectible>();
+    types.Add<QuestAnimal>();
+    types.Add<QuestDeliveryZone>();
 }

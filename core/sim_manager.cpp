@@ -42,6 +42,7 @@ void SimManager::Register(pl::TypeBuilder<SimManager>& t) {
     SimBreeding::RegisterFacet(t);
     SimBirth::RegisterFacet(t);
     SimPackLife::RegisterFacet(t);
+    SimQuests::RegisterFacet(t);
     SimPackCommands::RegisterFacet(t);
     SimCare::RegisterFacet(t);
     SimGroupCommands::RegisterFacet(t);

@@ -22,6 +22,7 @@
 #include "pack/sim_group_commands.h"
 #include "pack/sim_pack_commands.h"
 #include "pack/sim_pack_life.h"
+#include "pack/sim_quests.h"
 #include "pack/sim_relationships.h"
 #include "platform/core/component.h"
 #include "player/sim_abilities.h"
@@ -59,6 +60,7 @@ class SimManager : public pl::Component,
                    public SimBreeding,
                    public SimBirth,
                    public SimPackLife,
+                   public SimQuests,
                    public SimPackCommands,
                    public SimCare,
                    public SimGroupCommands,
