@@ -133,6 +133,8 @@ int RunSession(const RunOptions& o, std::ostream& out, std::ostream& err, Sessio
         world.Service<pl::Resources>().LoadTable(AssetPath("resources.json"));
         auto& scenes = world.Service<pl::SceneCatalog>();
         scenes.SetScene(0, o.scene.empty() ? AssetPath("scenes/world.json") : o.scene);
+        // The loading screen (scenes/loading.json, as --scene) brings the world in as scene 1.
+        scenes.SetScene(1, AssetPath("scenes/world.json"));
         scenes.Load(0);
         if (script) {
             runner = std::make_unique<pl::ScriptRunner>(world, std::move(*script), out, o.fps);

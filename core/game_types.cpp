@@ -25,10 +25,13 @@
 #include "player/fire_tornado_script.h"
 #include "player/fireball_script.h"
 #include "player/flamethrower_script.h"
+#include "player/look_at_followers.h"
+#include "player/orbit_camera_custom.h"
 #include "player/player_attack_detect_script.h"
 #include "player/player_controller.h"
 #include "player/pounce_slider_controller.h"
 #include "player/skill_button.h"
+#include "player/smooth_follow_horizontal.h"
 #include "player/spider_movement.h"
 #include "player/spring_menu.h"
 #include "player/swim_detection.h"
@@ -62,9 +65,28 @@
 #include "wildlife/spawn_if_boss_defeated.h"
 #include "wildlife/treasure_script.h"
 #include "wildlife/tresure_chest_script.h"
+#include "world/asynch_load_level_handler.h"
 #include "world/audio_manager.h"
 #include "world/buildable_object.h"
 #include "world/darken_at_night.h"
+#include "world/effects/animate_water.h"
+#include "world/effects/audio_loop_when_flying.h"
+#include "world/effects/camera_water_distortion.h"
+#include "world/effects/fake_waves.h"
+#include "world/effects/inert_scene_components.h"
+#include "world/effects/material_pulse_alpha.h"
+#include "world/effects/particle_activate_collision_detector.h"
+#include "world/effects/particle_disable_when_not_playing.h"
+#include "world/effects/particle_emit_by_speed.h"
+#include "world/effects/particle_proximity_activator.h"
+#include "world/effects/particles_ignore_timescale.h"
+#include "world/effects/quadruped_ik.h"
+#include "world/effects/randomize_weather_effects.h"
+#include "world/effects/randomly_rotate_periodically.h"
+#include "world/effects/run_texture.h"
+#include "world/effects/self_destruct.h"
+#include "world/effects/set_sorting_layer.h"
+#include "world/effects/texture_animator_custom.h"
 #include "world/fog_controller.h"
 #include "world/index_script.h"
 #include "world/rain_conrtoller.h"
@@ -92,6 +114,11 @@ void RegisterGameTypes(pl::TypeRegistry& types) {
     types.Add<FireTornadoScript>();
     types.Add<FlamethrowerScript>();
     types.Add<FireballScript>();
+    types.Add<SmoothLookAtHorizontal>();
+    types.Add<NewLookAt>();
+    types.Add<TweenLookAt>();
+    types.Add<SmoothFollowHorizontal>();
+    types.Add<OrbitCameraCustom>();
     types.Add<SwimDetection>();
     types.Add<WebManager>();
     types.Add<WalkOnWalls>();
@@ -130,6 +157,27 @@ void RegisterGameTypes(pl::TypeRegistry& types) {
     types.Add<DarkenAtNight>();
     types.Add<RotateConstantly>();
     types.Add<BuildableObject>();
+    types.Add<FakeWaves>();
+    types.Add<AnimateWater>();
+    types.Add<TextureAnimatorCustom>();
+    types.Add<RunTexture>();
+    types.Add<MaterialPulseAlpha>();
+    types.Add<RandomizeWeatherEffects>();
+    types.Add<RandomlyRotatePeriodically>();
+    types.Add<SelfDestruct>();
+    types.Add<SetSortingLayer>();
+    types.Add<AudioLoopWhenFlying>();
+    types.Add<CameraWaterDistortion>();
+    types.Add<ParticleEmitBySpeed>();
+    types.Add<ParticleActivateCollisionDetector>();
+    types.Add<ParticleProximityActivator>();
+    types.Add<ParticleDisableWhenNotPlaying>();
+    types.Add<ParticlesIgnoreTimescale>();
+    types.Add<QuadrupedIK>();
+    types.Add<RecordingManager>();
+    types.Add<BeehiveScript>();
+    types.Add<MormonScript>();
+    types.Add<AsynchLoadLevelHandler>();
     // pack
     types.Add<EggTimer>();
     types.Add<FactionMemberComponent>();

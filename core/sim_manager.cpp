@@ -35,6 +35,7 @@ void SimManager::Register(pl::TypeBuilder<SimManager>& t) {
     SimPlayerState::RegisterFacet(t);
     SimBattle::RegisterFacet(t);
     SimAbilities::RegisterFacet(t);
+    SimCinematics::RegisterFacet(t);
     SimWildlife::RegisterFacet(t);
     SimBossFights::RegisterFacet(t);
     SimDens::RegisterFacet(t);

@@ -27,6 +27,7 @@
 #include "platform/core/component.h"
 #include "player/sim_abilities.h"
 #include "player/sim_battle.h"
+#include "player/sim_cinematics.h"
 #include "player/sim_player_state.h"
 #include "ui/sim_game_menu.h"
 #include "ui/sim_map_state.h"
@@ -53,6 +54,7 @@ class SimManager : public pl::Component,
                    public SimPlayerState,
                    public SimBattle,
                    public SimAbilities,
+                   public SimCinematics,
                    public SimWildlife,
                    public SimBossFights,
                    public SimDens,

@@ -21,7 +21,7 @@ void SimStartup::SceneStart() {
     SimManager::instance = &s;
     FindPlayer();
     RestoreSavedSlot();
-    // TODO(camera followers): take the main camera's TweenLookAt.
+    s.TakeCameraLook();
     s.RestoreFactionData();
     RestoreSpecies();
     s.TakeMessageTweens();

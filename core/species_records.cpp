@@ -1,10 +1,12 @@
 #include "core/species_records.h"
 
+#include "player/animal_sounds_script.h"
+
 void PlayableAnimal::Describe(pl::RecordBuilder<PlayableAnimal>& r) {
     r.Field("name", &PlayableAnimal::name);
     r.Field("animalTransform", &PlayableAnimal::animalTransform);
     r.Field("animator", &PlayableAnimal::animator);
-    // TODO(animal sounds): r.Field("animalsSounds", ...) once AnimalSoundsScript exists.
+    r.Field("animalsSounds", &PlayableAnimal::animalsSounds);
     r.Field("animalsBendableBones", &PlayableAnimal::animalsBendableBones);
     r.Field("animalsSizeBones", &PlayableAnimal::animalsSizeBones);
     r.Field("mouthTreatPosition", &PlayableAnimal::mouthTreatPosition);

@@ -29,6 +29,7 @@
 #include "platform/physics/capsule_collider.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/physics/sphere_collider.h"
+#include "player/look_at_followers.h"
 
 class AnimalSoundsScript;
 class MateAggressiveScript;
@@ -64,10 +65,10 @@ public:
     pl::Ref<MateFollowBehavior> myFollowBehavior;
     pl::Ref<MateAggressiveScript> myAggressiveBehavior;
     pl::Ref<RaceScript> myRaceScript;
-    pl::Ref<pl::SmoothLookAt> myLookAt;         // turns the member toward a target
-    pl::Ref<pl::SmoothFollow> mySmoothFollow;   // only switched off and aimed
-    pl::Ref<pl::SmoothLookAt> myCameraLooker;   // horizontal only, aimed at the player
-    pl::Ref<AnimalSoundsScript> mySoundScript;  // on the model
+    pl::Ref<pl::SmoothLookAt> myLookAt;              // turns the member toward a target
+    pl::Ref<pl::SmoothFollow> mySmoothFollow;        // only switched off and aimed
+    pl::Ref<SmoothLookAtHorizontal> myCameraLooker;  // aimed at the player
+    pl::Ref<AnimalSoundsScript> mySoundScript;       // on the model
     SizeableBones animalsSizeBones;
     pl::Ref<pl::Material> dirtyMaterial;  // dirt overlay while being cleaned; "_Cutoff" sets how much
     std::vector<AgeLevel> myAgeLevels;    // by age index

@@ -5,6 +5,7 @@
 #include "core/sim_manager.h"
 #include "pack/mate_behavior_controller.h"
 #include "pack/mate_idle_behavior.h"
+#include "player/animal_sounds_script.h"
 #include "player/player_controller.h"
 
 namespace {
@@ -26,7 +27,7 @@ void MateBehaviorController::SetMateDetails(int newColorIndex, const std::string
     if (!myTransform) myTransform = &transform();
     // Saved ages and genders are outside input: they index the age levels and the gender tints.
     curAgeIndex = std::clamp(newAgeIndex, kAdultAge, kBabyAge);
-    // TODO(animal sounds): the model's AnimalSoundsScript takes curAgeIndex.
+    if (mySoundScript) mySoundScript->SetAgeIndex(curAgeIndex);
     mateColorIndex = newColorIndex;
     mateColorManeIndex = newColorManeIndex;
     myMat = myNewMat;

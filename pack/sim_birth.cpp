@@ -8,6 +8,7 @@
 #include "platform/core/world.h"
 #include "platform/media/post_processing.h"
 #include "platform/ui/tween_system.h"
+#include "player/look_at_followers.h"
 #include "player/player_controller.h"
 
 namespace {
@@ -143,11 +144,11 @@ void SimBirth::ShowBabyPOV(int packIndex, float showTime) {
     if (s.playerCameraScript) s.playerCameraScript->SetEnabled(false);
     const MateBehaviorController* pup = s.SpotMember(packIndex);
     if (pup && s.curPlayer) FaceFlat(s.curPlayer->transform(), pup->transform().position());
-    if (pup && mainCamera) {
+    if (pup && sim().mainCamera) {
         pl::Transform* eyes = pup->povTransform ? pup->povTransform.get() : &pup->transform();
-        mainCamera->transform().SetParent(eyes, false);
-        mainCamera->transform().SetLocalPosition(pl::Vector3::zero());
-        mainCamera->transform().SetLocalRotation(pl::Quaternion::identity());
+        sim().mainCamera->transform().SetParent(eyes, false);
+        sim().mainCamera->transform().SetLocalPosition(pl::Vector3::zero());
+        sim().mainCamera->transform().SetLocalRotation(pl::Quaternion::identity());
     }
     s.Invoke("FlashScreen", kPovFlashSeconds);
     s.Invoke("EndBlinkingEyesEffect", kPovEndSeconds);
@@ -161,23 +162,27 @@ pl::GameObject* SimBirth::Pup() const {
 }
 
 void SimBirth::FocusOn(pl::Transform* target) {
-    if (!mainCamera) return;
-    if (auto* post = mainCamera->gameObject().GetComponent<pl::PostProcessing>()) post->focusTarget = target;
+    if (!sim().mainCamera) return;
+    if (auto* post = sim().mainCamera->gameObject().GetComponent<pl::PostProcessing>()) post->focusTarget = target;
 }
 
 void SimBirth::OrbitBaby() {
     SimManager& s = sim();
     pl::GameObject* pup = Pup();
-    if (mainCamera) mainCamera->transform().SetParent(nullptr, true);
-    // TODO(camera followers): the camera's TweenLookAt on the pup, 0.1 up, switched on.
+    if (sim().mainCamera) sim().mainCamera->transform().SetParent(nullptr, true);
     if (pup) {
+        if (TweenLookAt* look = s.cameraTweenLookScript.get()) {
+            look->target = &pup->transform();
+            look->verticalOffset = kPupLookHeight;
+            look->SetEnabled(true);
+        }
         FocusOn(&pup->transform());
         if (auto* member = pup->GetComponent<MateBehaviorController>()) member->Sit();
-        if (orbitAnimalSpline && mainCamera) {
+        if (orbitAnimalSpline && sim().mainCamera) {
             orbitAnimalSpline->transform().SetPosition(pup->transform().position());
             s.world()
                 .Service<pl::TweenSystem>()
-                .MoveSpline(mainCamera->gameObject(), *orbitAnimalSpline, kOrbitSeconds)
+                .MoveSpline(sim().mainCamera->gameObject(), *orbitAnimalSpline, kOrbitSeconds)
                 .SetEase(pl::Ease::InOutSine);
         }
     }
@@ -190,7 +195,7 @@ void SimBirth::GiveCameraBackToPlayer() {
     SimManager& s = sim();
     SetShown(s.allGUIObjects, true);
     FocusOn(s.curPlayer ? &s.curPlayer->transform() : nullptr);
-    // TODO(camera followers): the camera's TweenLookAt switched off.
+    if (TweenLookAt* look = s.cameraTweenLookScript.get()) look->SetEnabled(false);
     if (s.playerCameraScript) s.playerCameraScript->SetEnabled(true);
 }
 
@@ -214,7 +219,6 @@ void SimBirth::EndBlinkingEyesEffect() {
 void SimBirth::RegisterFacet(pl::TypeBuilder<SimManager>& t) {
     t.Field("blinkingEyesPanel", &SimBirth::blinkingEyesPanel);
     t.Field("orbitAnimalSpline", &SimBirth::orbitAnimalSpline);
-    t.Field("mainCamera", &SimBirth::mainCamera);
     t.Method("GiveBirth", &SimBirth::GiveBirth);
     t.Method("OrbitBaby", &SimBirth::OrbitBaby);
     t.Method("GiveCameraBackToPlayer", &SimBirth::GiveCameraBackToPlayer);

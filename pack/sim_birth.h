@@ -18,13 +18,13 @@ public:
     static constexpr float kPovFlashSeconds = 8;  // then the eyelids go and the orbit starts
     static constexpr float kPovEndSeconds = 10;
     static constexpr float kOrbitSeconds = 9.5f;
+    static constexpr float kPupLookHeight = 0.1f;  // the camera looks this far above the pup
     static constexpr float kOrbitFlashSeconds = 8;
     static constexpr float kCameraBackSeconds = 10;
     static constexpr float kFinishSeconds = 13;
 
     pl::Ref<pl::GameObject> blinkingEyesPanel;  // full-screen eyelids
     pl::Ref<pl::SplinePath> orbitAnimalSpline;  // a circle about its own position
-    pl::Ref<pl::Camera> mainCamera;
 
     void GiveBirth();
     void SpawnKitten();

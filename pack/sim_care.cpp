@@ -12,6 +12,7 @@
 #include "player/player_controller.h"
 #include "player/touch_follow_camera.h"
 #include "player/touch_manager.h"
+#include "player/look_at_followers.h"
 #include "ui/gui_manager.h"
 #include "wildlife/enemy_behavior_controller.h"
 
@@ -23,11 +24,6 @@ void SetShown(const pl::Ref<pl::GameObject>& go, bool on) {
     if (go) go->SetActive(on);
 }
 
-// The camera's own look-at, which the slow-motion and pounce shots aim too.
-// TODO(camera followers): cameraTweenLookScript, the camera's TweenLookAt, takes this look's place.
-pl::SmoothLookAt* CameraLook(pl::Camera& cam) {
-    return cam.GetComponent<pl::SmoothLookAt>();
-}
 }  // namespace
 
 MateBehaviorController* SimCare::TouchedMate() const {
@@ -284,7 +280,7 @@ void SimCare::TweenCameraTo(pl::Transform* lookAt, pl::Transform* spot) {
     if (s.playerCameraScript) s.playerCameraScript->SetEnabled(false);
     pl::Camera* cam = pl::Camera::main(s.world());
     if (!cam) return;
-    if (pl::SmoothLookAt* look = CameraLook(*cam)) {
+    if (TweenLookAt* look = s.cameraTweenLookScript.get()) {
         look->target = lookAt;
         look->verticalOffset = 0;
         look->SetEnabled(true);
@@ -301,7 +297,7 @@ void SimCare::TweenCameraTo(pl::Transform* lookAt, pl::Transform* spot) {
 void SimCare::EndMateCamera() {
     SimManager& s = sim();
     pl::Camera* cam = pl::Camera::main(s.world());
-    if (pl::SmoothLookAt* look = cam ? CameraLook(*cam) : nullptr) look->SetEnabled(false);
+    if (TweenLookAt* look = s.cameraTweenLookScript.get()) look->SetEnabled(false);
     if (!cam || !cameraSimpleTween) {
         // Nothing to fly back: the player gets the HUD and control back at once.
         MateCameraTweenFinished();

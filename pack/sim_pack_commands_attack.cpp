@@ -10,6 +10,7 @@
 #include "platform/physics/collider.h"
 #include "platform/physics/physics_world.h"
 #include "player/player_controller.h"
+#include "player/smooth_follow_horizontal.h"
 
 namespace {
 constexpr float kRingRayHeight = 50;  // a ring spot's ground ray starts this far above the target
@@ -92,7 +93,7 @@ void SimPackCommands::SurroundTouchTarget() {
     if (surroundHolder) {
         surroundHolder->SetActive(true);
         surroundHolder->transform().SetPosition(center);
-        // TODO(camera followers): the holder's SmoothFollowHorizontal follows the touch target.
+        if (auto* follow = surroundHolder->GetComponent<SmoothFollowHorizontal>()) follow->target = target;
     }
     std::vector<MateBehaviorController*> ring =
         Members([this](int k, MateBehaviorController&) { return SpotIsGrownFollower(k); });

@@ -4,6 +4,7 @@
 
 #include "platform/core/world.h"
 #include "platform/ui/tween_system.h"
+#include "player/animal_sounds_script.h"
 #include "player/touch_follow_camera.h"
 
 namespace {
@@ -77,7 +78,10 @@ void PlayerController::SetDog(int animalIndex, int ageIndex, int gender, int col
 
     // Show the new species' model, hide the old one; the same species stays shown.
     if (entry.animator) entry.animator->gameObject().SetActive(true);
-    // TODO(animal sounds): swimSoundClip and splashSoundClip from the entry's animalsSounds.
+    if (entry.animalsSounds) {
+        swimSoundClip = entry.animalsSounds->swimSoundClip;
+        splashSoundClip = entry.animalsSounds->splashSoundClip;
+    }
     if (animalIndex != curAnimalIndex)
         if (const PlayableAnimal* previous = Entry(curAnimalIndex); previous && previous->animator)
             previous->animator->gameObject().SetActive(false);
@@ -85,7 +89,7 @@ void PlayerController::SetDog(int animalIndex, int ageIndex, int gender, int col
     curAnimalIndex = animalIndex;
     curAgeIndex = ageIndex;
     animal = entry;
-    // TODO(animal sounds): the entry's animalsSounds takes the age index.
+    if (animal.animalsSounds) animal.animalsSounds->SetAgeIndex(ageIndex);
     genderIndex = gender;
     myAnimator = animal.animator;
 

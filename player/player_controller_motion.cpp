@@ -9,6 +9,7 @@
 #include "platform/core/world.h"
 #include "platform/media/smooth_follow.h"
 #include "platform/ui/tween_system.h"
+#include "player/animal_sounds_script.h"
 #include "player/player_controller.h"
 #include "player/touch_follow_camera.h"
 
@@ -137,7 +138,7 @@ void PlayerController::Run() {
     } else {
         forceMultiplier *= runSpeedModifier * kRunSpeedFactor;
         isRunning = true;
-        // TODO(animal sounds): the species sound component's run state on.
+        if (animal.animalsSounds) animal.animalsSounds->SetRunState(true);
         sim->Run(kRunEnergyCoolTime);
         world()
             .Service<pl::TweenSystem>()
@@ -165,7 +166,7 @@ void PlayerController::Run() {
 void PlayerController::StopRunning() {
     CalculateRunSpeed();
     isRunning = false;
-    // TODO(animal sounds): the species sound component's run state off.
+    if (animal.animalsSounds) animal.animalsSounds->SetRunState(false);
     auto& tweens = world().Service<pl::TweenSystem>();
     tweens.Cancel(*this);
     tweens.Value(*this, targetCamFOV, kWalkFOV, kFOVSeconds, [this](float v) { ShrinkCameraFOV(v); })

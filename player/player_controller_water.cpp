@@ -2,6 +2,7 @@
 // reports diving and surfacing. Wading (the body in shallow water) is the zones' business.
 #include "core/sim_manager.h"
 #include "platform/anim/animator.h"
+#include "player/animal_sounds_script.h"
 #include "player/player_controller.h"
 #include "player/touch_follow_camera.h"
 
@@ -40,7 +41,7 @@ void PlayerController::EnterWater() {
         myAudio->loop = true;
         myAudio->Play();
     }
-    // TODO(animal sounds): AnimalSoundsScript::SetSwimmingState(true).
+    if (animal.animalsSounds) animal.animalsSounds->SetSwimmingState(true);
 }
 
 void PlayerController::LeaveWater() {
@@ -50,7 +51,7 @@ void PlayerController::LeaveWater() {
         if (jumpButton) jumpButton->SetActive(true);
         isSwimming = false;
         if (myAnimator) myAnimator->SetBool("isSwimming", false);
-        // TODO(animal sounds): AnimalSoundsScript::SetSwimmingState(false).
+        if (animal.animalsSounds) animal.animalsSounds->SetSwimmingState(false);
         StopSwimLoop();
         DeactivateMovementSplash();
         if (sim && isInWater) sim->ShowDrinkButton(true);

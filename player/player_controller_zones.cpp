@@ -6,6 +6,7 @@
 #include "platform/core/world.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics_world.h"
+#include "player/animal_sounds_script.h"
 #include "player/player_controller.h"
 #include "player/touch_follow_camera.h"
 #include "wildlife/shadow_portal.h"
@@ -94,7 +95,7 @@ void PlayerController::EnterDenTrigger(pl::Collider& trigger) {
 
 void PlayerController::WadeIn(pl::Collider& water) {
     isInWater = true;
-    // TODO(animal sounds): AnimalSoundsScript::SetWaterState(true).
+    if (animal.animalsSounds) animal.animalsSounds->SetWaterState(true);
     curWaterHeight = water.transform().position().y;
     if (myCamController) myCamController->SetWaterState(true, curWaterHeight);
     if (!splashSoundClip.empty() && myTransform)
@@ -110,7 +111,7 @@ void PlayerController::OnTriggerExit(pl::Collider& other) {
     SimManager* sim = SimManager::instance.get();
     if (other.CompareTag("Water")) {
         isInWater = isSwimming = false;
-        // TODO(animal sounds): AnimalSoundsScript::SetWaterState(false).
+        if (animal.animalsSounds) animal.animalsSounds->SetWaterState(false);
         if (myCamController) myCamController->SetWaterState(false, curWaterHeight);
         DeactivateMovementSplash();
         if (AudioManager* audio = AudioManager::instance.get()) audio->StopWaterAmbience();

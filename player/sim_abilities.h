@@ -7,8 +7,8 @@
 #include "platform/core/ref.h"
 #include "platform/media/particle_system.h"
 #include "platform/media/renderer.h"
-#include "platform/media/smooth_look_at.h"
 #include "platform/ui/grid.h"
+#include "player/look_at_followers.h"
 
 class CurveManager;
 
@@ -18,9 +18,7 @@ public:
     static constexpr float kRadarSeconds = 30;
 
     pl::Ref<pl::GameObject> closestEnemyArrow;
-    // Set to turn about its up axis only.
-    pl::Ref<pl::SmoothLookAt>
-        arrowFollowScript;  // TODO(camera followers): the SmoothLookAtHorizontal in its place.
+    pl::Ref<SmoothLookAtHorizontal> arrowFollowScript;
     pl::Ref<pl::GameObject> radarPanel;
     pl::Ref<pl::GameObject> nightVisionButton;
     pl::Ref<pl::Renderer> nightVisionMesh;  // the overlay, shown while its renderer is on

@@ -68,7 +68,10 @@ void BossBattleManager::ActivateSpawner() {
     SetTriggerRadius(kActiveTriggerRadius);
     isActive = true;
     // The intro shot also fades the approach track out and the intro track in, and pauses the player.
-    // TODO(camera followers): SimManager::CameraBossCinematics(introTween, 12, bossSpawnPoints[0]).
+    if (SimManager* sim = SimManager::instance.get())
+        sim->CameraBossCinematics(
+            introTween, kIntroSeconds,
+            bossSpawnPoints.empty() || !bossSpawnPoints[0] ? nullptr : &bossSpawnPoints[0]->gameObject());
     Invoke("BeginEffects", kEffectsDelay);
 }
 

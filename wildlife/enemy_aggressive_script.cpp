@@ -1,5 +1,6 @@
 #include "wildlife/enemy_aggressive_script.h"
 
+#include "player/animal_sounds_script.h"
 #include "player/player_controller.h"
 #include "ui/hud_follow_elements.h"
 #include "wildlife/enemy_behavior_controller.h"
@@ -67,7 +68,7 @@ void EnemyAggressiveScript::Register(pl::TypeBuilder<EnemyAggressiveScript>& t) 
     t.Field("myTransform", &EnemyAggressiveScript::myTransform);
     t.Field("myRigidbody", &EnemyAggressiveScript::myRigidbody);
     t.Field("myAudio", &EnemyAggressiveScript::myAudio);
-    // TODO(animal sounds): t.Field("mySoundScript", ...) once AnimalSoundsScript exists.
+    t.Field("mySoundScript", &EnemyAggressiveScript::mySoundScript);
     t.Field("myBehaviorController", &EnemyAggressiveScript::myBehaviorController);
     t.Field("playerTransform", &EnemyAggressiveScript::playerTransform);
     t.Field("myFollowElements", &EnemyAggressiveScript::myFollowElements);

@@ -8,6 +8,7 @@
 #include "platform/core/saturating.h"
 #include "platform/core/world.h"
 #include "platform/physics/collider.h"
+#include "player/animal_sounds_script.h"
 #include "player/player_controller.h"
 #include "wildlife/enemy_aggressive_script.h"
 #include "wildlife/enemy_behavior_controller.h"
@@ -52,7 +53,7 @@ void EnemyAggressiveScript::Awake() {
     if (!myRigidbody) myRigidbody = GetComponent<pl::Rigidbody>();
     if (!myAudio) myAudio = GetComponent<pl::AudioSource>();
     if (!myBehaviorController) myBehaviorController = GetComponent<EnemyBehaviorController>();
-    // TODO(animal sounds): mySoundScript from the animator's object.
+    if (!mySoundScript && myAnimator) mySoundScript = myAnimator->GetComponent<AnimalSoundsScript>();
     if (myBehaviorController)
         isEvasiveAnimal = myBehaviorController->myBehavior == EnemyBehaviorController::BehaveType::Evasive;
     if (PlayerController* player = Player()) playerTransform = &player->transform();
@@ -209,7 +210,7 @@ void EnemyAggressiveScript::UpdateReactions() {
 }
 
 void EnemyAggressiveScript::ReactTooClose() {
-    // TODO(animal sounds): the sound script's run state off.
+    if (mySoundScript) mySoundScript->SetRunState(false);
     if (canDoAction) Attack();
 }
 
@@ -227,7 +228,7 @@ void EnemyAggressiveScript::ReactClose() {
             if (world().random().value() < kCallChance && myAnimator) myAnimator->SetTrigger("roar");
         }
     }
-    // TODO(animal sounds): the sound script's run state off.
+    if (mySoundScript) mySoundScript->SetRunState(false);
 }
 
 void EnemyAggressiveScript::ReactMedium() {
@@ -250,7 +251,7 @@ void EnemyAggressiveScript::ReactFar() {
 
 void EnemyAggressiveScript::MoveForward() {
     enemyMovementState = Directions::forward;
-    // TODO(animal sounds): the sound script's run state on.
+    if (mySoundScript) mySoundScript->SetRunState(true);
 }
 
 void EnemyAggressiveScript::Attack() {

@@ -32,6 +32,7 @@
 #include "platform/media/smooth_look_at.h"
 #include "platform/physics/joint.h"
 #include "platform/physics/rigidbody.h"
+#include "player/look_at_followers.h"
 
 class AlertUIController;
 class EnemyAggressiveScript;
@@ -85,8 +86,8 @@ public:
     pl::Ref<pl::LookAtIK> myLookIK;      // fetched from the animator's object when missing
     pl::Ref<pl::GrounderIK> myGrounder;  // optional
     std::vector<pl::Ref<pl::LimbIK>> myLimbIKScripts;
-    pl::Ref<pl::SmoothLookAt> myCameraLooker;  // horizontal only, aimed at the player at spawn
-    pl::Ref<pl::SmoothLookAt> myLookAt;        // turns the body toward a hunting target
+    pl::Ref<SmoothLookAtHorizontal> myCameraLooker;  // aimed at the player at spawn
+    pl::Ref<pl::SmoothLookAt> myLookAt;              // turns the body toward a hunting target
     pl::Ref<pl::Transform> animationBody;
 
     // --- looks ---

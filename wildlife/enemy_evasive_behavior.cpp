@@ -4,6 +4,7 @@
 
 #include "core/sim_manager.h"
 #include "platform/core/world.h"
+#include "player/animal_sounds_script.h"
 #include "player/player_controller.h"
 #include "wildlife/enemy_aggressive_script.h"
 #include "wildlife/enemy_behavior_controller.h"
@@ -51,7 +52,8 @@ void EnemyEvasiveBehavior::OnEnable() {
     moveMultiplier = random.Range(kStartPaceMin, kStartPaceMax);
     targetRotation = HeadingNearPlayers();
     Invoke("ReturnToIdle", kReturnSeconds);
-    // TODO(animal sounds): the sound script's run state on.
+    if (!mySoundScript && myIdleScript) mySoundScript = myIdleScript->mySoundScript;
+    if (mySoundScript) mySoundScript->SetRunState(true);
     StopRoutine("ChangeAngleRandomly");
     StartRoutine("ChangeAngleRandomly");
 }
@@ -113,7 +115,7 @@ void EnemyEvasiveBehavior::Register(pl::TypeBuilder<EnemyEvasiveBehavior>& t) {
     t.Field("playerTransform", &EnemyEvasiveBehavior::playerTransform);
     t.Field("myAggresiveScript", &EnemyEvasiveBehavior::myAggresiveScript);
     t.Field("myIdleScript", &EnemyEvasiveBehavior::myIdleScript);
-    // TODO(animal sounds): t.Field("mySoundScript", ...) once AnimalSoundsScript exists.
+    t.Field("mySoundScript", &EnemyEvasiveBehavior::mySoundScript);
     t.Method("ReturnToIdle", &EnemyEvasiveBehavior::ReturnToIdle);
     t.Method("Injured", &EnemyEvasiveBehavior::Injured);
     t.Method("SetWaterState", &EnemyEvasiveBehavior::SetWaterState);

@@ -5,6 +5,7 @@
 #include "core/sim_manager.h"
 #include "platform/core/world.h"
 #include "platform/ui/tween_system.h"
+#include "player/animal_sounds_script.h"
 
 namespace {
 constexpr float kSpeedTweenSeconds = 1;
@@ -25,6 +26,7 @@ void EnemyIdleBehavior::Start() {
     if (!myTransform) myTransform = &transform();
     if (!myRigidbody) myRigidbody = GetComponent<pl::Rigidbody>();
     if (!myAudio) myAudio = GetComponent<pl::AudioSource>();
+    if (!mySoundScript && myAnimator) mySoundScript = myAnimator->GetComponent<AnimalSoundsScript>();
     hasStarted_ = true;
     if (doRotation) Invoke("RotateAnimal", RotateDelay());
     ChangeSpeed();
@@ -80,7 +82,7 @@ void EnemyIdleBehavior::ChangeSpeed() {
         } else {
             swimSpeed = Speed::still;
         }
-        // TODO(animal sounds): the sound script's run state on for the fast gait, off otherwise.
+        if (mySoundScript) mySoundScript->SetRunState(swimSpeed == Speed::fast);
         if (swimSpeed != Speed::still) {
             // The still gait's idle pose ends as it sets off again; nothing else lets it move on.
             canMove = true;
@@ -243,7 +245,7 @@ void EnemyIdleBehavior::Register(pl::TypeBuilder<EnemyIdleBehavior>& t) {
     t.Field("myRigidbody", &EnemyIdleBehavior::myRigidbody);
     t.Field("myAudio", &EnemyIdleBehavior::myAudio);
     t.Field("myAnimator", &EnemyIdleBehavior::myAnimator);
-    // TODO(animal sounds): t.Field("mySoundScript", ...) once AnimalSoundsScript exists.
+    t.Field("mySoundScript", &EnemyIdleBehavior::mySoundScript);
     t.Method("ChangeSpeed", &EnemyIdleBehavior::ChangeSpeed);
     t.Method("RotateAnimal", &EnemyIdleBehavior::RotateAnimal);
     t.Method("StopRotateAnimal", &EnemyIdleBehavior::StopRotateAnimal);

@@ -164,6 +164,8 @@ TEST(SurroundTest, GrownFollowersWalkTheRingToTheirSpots) {
     target.SetPosition(center);
     s.touchTarget = &target;
     s.SurroundTouchTarget();
+    // The wolf stands still while the ring forms: the holder would carry the spots after it.
+    for (pl::Component* c : wolf.gameObject().GetComponents<pl::Component>()) c->SetEnabled(false);
     w.Advance(12);
     for (int i = 0; i < 3; ++i) {
         MateFollowBehavior& f = *w.mate(i).myFollowBehavior;
@@ -174,6 +176,14 @@ TEST(SurroundTest, GrownFollowersWalkTheRingToTheirSpots) {
         EXPECT_EQ(f.mateMovementState, MateFollowBehavior::Directions::still);
         EXPECT_EQ(w.mate(i).myLookAt->target.get(), &target) << "it faces the target";
     }
+    // The ring's holder keeps over the target as it moves, at its own height.
+    const float holderHeight = s.surroundHolder->transform().position().y;
+    target.SetPosition(target.position() + pl::Vector3{6, 3, -2});
+    w.Frames(1);
+    const pl::Vector3 holder = s.surroundHolder->transform().position();
+    EXPECT_NEAR(holder.x, target.position().x, 1e-3f);
+    EXPECT_NEAR(holder.z, target.position().z, 1e-3f);
+    EXPECT_NEAR(holder.y, holderHeight, 1e-3f);
 }
 
 TEST(FormationsTest, AFormationGivesFollowersTheirPointsAndIsSaved) {
