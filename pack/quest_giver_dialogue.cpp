@@ -1,5 +1,6 @@
 // The quest dialogue a member shows when the player asks for its quest: title, description,
-// objective, the item or target and the reward, by status and type. An idle member only barks.
+// objective, the item or target and the reward, by status and type. An idle member, and one with no
+// quest set up (a pup, or in the first 2 s), only barks.
 #include "core/sim_manager.h"
 #include "pack/mate_behavior_controller.h"
 #include "pack/quest_giver.h"
@@ -18,7 +19,7 @@ std::string At(const std::vector<std::string>& texts, int index) {
 
 void QuestGiver::Interact() {
     SimManager* s = SimManager::instance.get();
-    if (s && myQuestStatus != QuestStatus::idle) {
+    if (s && isInitialized && myQuestStatus != QuestStatus::idle) {
         const int type = int(myQuestType);
         questMissionName = At(allQuestNames, type);
         const std::string reward =

@@ -163,7 +163,8 @@ pl::GameObject* SimBirth::Pup() const {
 
 void SimBirth::FocusOn(pl::Transform* target) {
     if (!sim().mainCamera) return;
-    if (auto* post = sim().mainCamera->gameObject().GetComponent<pl::PostProcessing>()) post->focusTarget = target;
+    if (auto* post = sim().mainCamera->gameObject().GetComponent<pl::PostProcessing>())
+        post->focusTarget = target;
 }
 
 void SimBirth::OrbitBaby() {

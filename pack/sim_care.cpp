@@ -9,10 +9,10 @@
 #include "platform/media/smooth_look_at.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/ui/tween_system.h"
+#include "player/look_at_followers.h"
 #include "player/player_controller.h"
 #include "player/touch_follow_camera.h"
 #include "player/touch_manager.h"
-#include "player/look_at_followers.h"
 #include "ui/gui_manager.h"
 #include "wildlife/enemy_behavior_controller.h"
 

@@ -62,8 +62,10 @@ void SimPackCommands::DisplayMateHoverActions(pl::GameObject* mateObject) {
 void SimPackCommands::ShowQuestStatus(pl::GameObject* member) {
     curQuestGiver = member;
     const QuestGiver* giver = SimQuests::GiverOf(member);
-    if (questHoverIcon && giver)
-        questHoverIcon->SetSpriteName(std::string(QuestGiver::StatusName(giver->myQuestStatus)));
+    if (!questHoverIcon || !giver) return;
+    // A giver with no quest set up (a pup's) offers nothing, as an idle one.
+    const auto status = giver->isInitialized ? giver->myQuestStatus : QuestGiver::QuestStatus::idle;
+    questHoverIcon->SetSpriteName(std::string(QuestGiver::StatusName(status)));
 }
 
 void SimPackCommands::HideMateHoverPanel() {

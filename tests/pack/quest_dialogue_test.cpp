@@ -73,12 +73,19 @@ TEST(QuestDialogueTest, ObjectiveItemRewardAndButtonsFollowStatusAndType) {
 
 TEST(QuestDialogueTest, AnIdleMemberOnlyBarksAndTextsPastTheTablesStayEmpty) {
     QuestWorld w;
-    QuestGiver& g = w.SettleQuest();
     SimManager& s = w.sim();
     w.TapAsh();
-    g.DeactivateQuestGiver();
+    // Before its quest is set up the member has nothing to offer.
+    s.DisplayMateHoverActions(&w.ash().gameObject());
+    EXPECT_EQ(s.questHoverIcon->spriteName, "idle");
     s.ActivateQuestGiver();
     EXPECT_FALSE(s.questDescriptionPanel->activeSelf());
+    QuestGiver& g = w.SettleQuest();
+    g.DeactivateQuestGiver();
+    w.ash().myAnimator->ResetTrigger("bark");
+    s.ActivateQuestGiver();
+    EXPECT_FALSE(s.questDescriptionPanel->activeSelf());
+    EXPECT_TRUE(w.ash().myAnimator->IsTriggerSet("bark"));
 
     g.myQuestStatus = Status::readyToStart;
     g.myQuestType = Type::Kill;
