@@ -4,6 +4,7 @@
 
 #include "platform/media/particle_system.h"
 #include "platform/physics/physics_world.h"
+#include "player/player_attack_detect_script.h"
 #include "player/player_controller.h"
 #include "tests/pack/quest_world.h"
 
@@ -224,6 +225,40 @@ TEST(QuestSpawnTest, WithoutGroundTheQuestSpotIsThePlayers) {
     pl::Transform* spot = w.sim().GetFreeMissionSpot();
     ASSERT_TRUE(spot);
     EXPECT_EQ(spot->position(), w.sim().curPlayer->transform().position());
+}
+
+TEST(QuestReportTest, HoldingCollectOnTheItemsFindsThemOneByOne) {
+    QuestWorld w;
+    QuestGiver& g = w.SetUp(Type::Collect);
+    w.TapAsh();
+    w.sim().AcceptQuest();
+    w.Advance(1);
+    std::vector<QuestCollectible*> items = w.world.FindObjectsOfType<QuestCollectible>();
+    ASSERT_EQ(items.size(), 4u);
+    SimManager& s = w.sim();
+    pl::GameObject* eat = nullptr;
+    for (auto* d : s.curPlayer->gameObject().GetComponentsInChildren<PlayerAttackDetectScript>())
+        if (d->CompareTag("EatDetector")) eat = &d->gameObject();
+    ASSERT_TRUE(eat);
+    for (size_t k = 0; k < items.size(); ++k) {
+        SCOPED_TRACE(k);
+        QuestCollectible& item = *items[k];
+        item.transform().SetPosition(eat->transform().position());
+        w.Advance(0.1f);
+        ASSERT_EQ(s.curCollectObject.get(), &item.gameObject()) << "the player's eat sphere offers it";
+        s.StartCollecting();
+        w.Advance(3);
+        EXPECT_FALSE(item.gameObject().activeSelf());
+        EXPECT_FALSE(item.myMapSprite->enabled());
+        EXPECT_EQ(g.curCompletionAmount, int(k) + 1);
+        EXPECT_EQ(w.Key("QuestCurCompletion"), int(k) + 1);
+    }
+    EXPECT_EQ(g.myQuestStatus, Status::completed);
+    EXPECT_EQ(w.Key("QuestStatus"), 2);
+    // Three finds sounded; the last completed the quest instead.
+    int sounds = 0;
+    for (const auto& shot : g.myAudio->oneShots()) sounds += shot.clip == g.questCollectSound;
+    EXPECT_EQ(sounds, 3);
 }
 
 TEST(QuestReportTest, OnlyMatchingKillsOfAnAcceptedQuestCountUpToTheTotal) {
