@@ -12,6 +12,7 @@
 #include "app/run_summary.h"
 #include "core/game_types.h"
 #include "platform/core/world.h"
+#include "platform/media/texture_library.h"
 #include "platform/resources/resources.h"
 #include "platform/scene/scene_catalog.h"
 #include "platform/scene/scene_error.h"
@@ -131,6 +132,7 @@ int RunSession(const RunOptions& o, std::ostream& out, std::ostream& err, Sessio
     int status = 0;
     try {
         world.Service<pl::Resources>().LoadTable(AssetPath("resources.json"));
+        world.Service<pl::TextureLibrary>().SetRoot(AssetPath(""));
         auto& scenes = world.Service<pl::SceneCatalog>();
         scenes.SetScene(0, o.scene.empty() ? AssetPath("scenes/world.json") : o.scene);
         // The loading screen (scenes/loading.json, as --scene) brings the world in as scene 1.

@@ -42,8 +42,11 @@
 #include "player/ui_slider_alpha.h"
 #include "player/walk_on_walls.h"
 #include "player/web_manager.h"
+#include "ui/custom_keyboard_script.h"
 #include "ui/gui_manager.h"
 #include "ui/hud_follow_elements.h"
+#include "ui/ui_color_listeners.h"
+#include "ui/ui_color_picker.h"
 #include "wildlife/alert_ui_controller.h"
 #include "wildlife/boss_attack_collider_chec.h"
 #include "wildlife/boss_battle_manager.h"
@@ -126,6 +129,10 @@ void RegisterGameTypes(pl::TypeRegistry& types) {
     // ui
     types.Add<GUIManager>();
     types.Add<HUDFollowElements>();
+    types.Add<CustomKeyboardScript>();
+    types.Add<UIColorPicker>();
+    types.Add<UIColorRenderer>();
+    types.Add<UIColorWidget>();
     // wildlife
     types.Add<EnemyBehaviorController>();
     types.Add<EnemyAggressiveScript>();

@@ -14,6 +14,7 @@ void SimManager::Start() {
 }
 
 void SimManager::Update() {
+    ScrollMiniMap();
     AdvanceRelationships(world().time().deltaTime());
 }
 
@@ -56,4 +57,5 @@ void SimManager::Register(pl::TypeBuilder<SimManager>& t) {
     SimGameMenu::RegisterFacet(t);
     SimMapState::RegisterFacet(t);
     SimPackMenu::RegisterFacet(t);
+    SimCustomization::RegisterFacet(t);
 }

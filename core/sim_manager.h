@@ -29,6 +29,7 @@
 #include "player/sim_battle.h"
 #include "player/sim_cinematics.h"
 #include "player/sim_player_state.h"
+#include "ui/sim_customization.h"
 #include "ui/sim_game_menu.h"
 #include "ui/sim_map_state.h"
 #include "ui/sim_pack_menu.h"
@@ -75,7 +76,8 @@ class SimManager : public pl::Component,
                    public SimSettings,
                    public SimGameMenu,
                    public SimMapState,
-                   public SimPackMenu {
+                   public SimPackMenu,
+                   public SimCustomization {
 public:
     PL_COMPONENT(SimManager)
 

@@ -51,7 +51,7 @@ void SimPackLoading::SetupPlayerAnimal() {
     s.curHealth = s.maxHealth;
     s.UpdateStatsPanel();
     s.CheckHighestWolfLevel();
-    // TODO(map): ActivateAnimalTypeDens.
+    s.ActivateAnimalTypeDens();
     LoadHomeDen();
     PlaceControlledAnimal();
     LoadTreatsAndCounters();
@@ -211,7 +211,7 @@ void SimPackLoading::PlaceControlledAnimal() {
         if (player) player->transform().SetPosition(den.denCenterTransform->position());
         TurnCameraTo(*den.denCenterTransform);
         s.curZoneIndex = den.denZoneIndex;
-        // TODO(map): ShowInsideMenus.
+        s.ShowInsideMenus();
         s.isInDen = true;
     } else if (playerSpawnPoint) {
         if (player) player->transform().SetPosition(playerSpawnPoint->position());

@@ -77,10 +77,10 @@ void SimStartup::LateStartStuff() {
     SimManager& s = sim();
     s.spawningComplete = true;
     RestartRoutine("RestoreBuiltObjects");
-    // TODO(map): RestartRoutine("UpdateMiniMapIcons").
+    RestartRoutine("UpdateMiniMapIcons");
     s.UpdateExperienceDisplay();
     s.UpdateStatsPanel();
-    // TODO(map): UpdateMainMapIcons.
+    s.UpdateMainMapIcons();
     s.InitializeMissions();
     RestartRoutine("InitializeAchievements");
     RestoreStatPoints();
@@ -112,8 +112,7 @@ namespace {
 // A switch of the settings restored when its slot key holds 1, through its settings handler.
 struct SavedSwitch {
     std::string_view stem;
-    std::string_view handler;
-    bool built = false;  // the handler's feature is in the game
+    void (SimManager::*handler)();
 };
 
 // A stepped setting restored when its slot key exists: the value (brought into its range) goes into
@@ -122,32 +121,34 @@ struct SavedStep {
     std::string_view stem;
     int SimSettings::*field;
     int lo, hi;
-    std::string_view applier;
+    void (SimManager::*applier)();
 };
 
 constexpr SavedSwitch kSwitchesFirst[] = {
-    {stems::kActivateBlood, "TurnBloodOn"},
-    {stems::kActivateLockedCamera, "TurnLockedCameraOn"},
-    {stems::kDeactivateTooltips, "TurnTooltipsOff"},
+    {stems::kActivateBlood, &SimManager::TurnBloodOn},
+    {stems::kActivateLockedCamera, &SimManager::TurnLockedCameraOn},
+    {stems::kDeactivateTooltips, &SimManager::TurnTooltipsOff},
 };
 
 constexpr SavedStep kSteps[] = {
-    {stems::kViewDistanceSettings, &SimSettings::viewDistanceIndex, 0, 4, "ManageViewDistance"},
-    {stems::kFloraDistanceSettings, &SimSettings::floraDistanceIndex, 0, 4, "ManageFloraDistance"},
-    {stems::kFloraQualitySettings, &SimSettings::floraQualityIndex, 0, 4, "ManageFloraQuality"},
-    {stems::kQualitySettings, &SimSettings::qualityIndex, 0, 4, "ManageQualitySetting"},
-    {stems::kRotationSpeedSettings, &SimSettings::touchRotationSpeed, 1, 10, "ManageRotationSpeed"},
-    {stems::kUITransparencySettings, &SimSettings::uiTransparencyIndex, 0, 10, "ManageUITransparency"},
-    {stems::kGameVolume, &SimSettings::volumeLevel, 0, 10, "SetVolume"},
-    {stems::kMusicVolume, &SimSettings::musicVolumeLevel, 0, 10, "SetMusicVolume"},
-    {stems::kUIVolume, &SimSettings::uiVolumeLevel, 0, 10, "SetUIVolume"},
+    {stems::kViewDistanceSettings, &SimSettings::viewDistanceIndex, 0, 4, &SimManager::ApplyViewDistance},
+    {stems::kFloraDistanceSettings, &SimSettings::floraDistanceIndex, 0, 4, &SimManager::ManageFloraDistance},
+    {stems::kFloraQualitySettings, &SimSettings::floraQualityIndex, 0, 4, &SimManager::ManageFloraQuality},
+    {stems::kQualitySettings, &SimSettings::qualityIndex, 0, 4, &SimManager::ManageQualitySetting},
+    {stems::kRotationSpeedSettings, &SimSettings::touchRotationSpeed, 1, 10,
+     &SimManager::ManageRotationSpeed},
+    {stems::kUITransparencySettings, &SimSettings::uiTransparencyIndex, 0, 10,
+     &SimManager::ManageUITransparency},
+    {stems::kGameVolume, &SimSettings::volumeLevel, 0, 10, &SimManager::SetVolume},
+    {stems::kMusicVolume, &SimSettings::musicVolumeLevel, 0, 10, &SimManager::SetMusicVolume},
+    {stems::kUIVolume, &SimSettings::uiVolumeLevel, 0, 10, &SimManager::SetUIVolume},
 };
 
 constexpr SavedSwitch kSwitchesLast[] = {
-    {stems::kActivateMusic, "PlayZoneMusic", true},
-    {stems::kActivateReflections, "WaterReflectionsOn"},
-    {stems::kDeactivatePostProcessing, "PostProcessingOff"},
-    {stems::kWaterQuality, "SetWaterLQ"},
+    {stems::kActivateMusic, &SimManager::PlayZoneMusic},
+    {stems::kActivateReflections, &SimManager::WaterReflectionsOn},
+    {stems::kDeactivatePostProcessing, &SimManager::PostProcessingOff},
+    {stems::kWaterQuality, &SimManager::SetWaterLQ},
 };
 
 }  // namespace
@@ -159,8 +160,7 @@ void SimStartup::RestoreSettings() {
     auto restoreSwitches = [&](const auto& switches) {
         for (const SavedSwitch& sw : switches) {
             if (store.GetInt(s.SlotKey(sw.stem)) != 1) continue;
-            if (sw.built) s.CallMethod(std::string(sw.handler));
-            // TODO(settings): the other switches' handlers, s.CallMethod(std::string(sw.handler)).
+            (s.*sw.handler)();
         }
     };
     restoreSwitches(kSwitchesFirst);
@@ -169,7 +169,7 @@ void SimStartup::RestoreSettings() {
         if (!store.HasKey(key)) continue;
         // Saved values are outside input: a step past its range would index past the appliers' tables.
         s.*step.field = std::clamp(store.GetInt(key), step.lo, step.hi);
-        // TODO(settings): s.CallMethod(std::string(step.applier)).
+        (s.*step.applier)();
     }
     restoreSwitches(kSwitchesLast);
 }

@@ -76,11 +76,7 @@ public:
     int curDenIndex = 0;
     bool denIsDiscovered = false;
     bool isInDen = false;
-    int tempDenIndex = 0;                          // the den the player stands in
-    std::vector<pl::Ref<pl::Sprite>> denMapIcons;  // by den index
-    std::vector<pl::Ref<pl::Sprite>> mini_denMapIcons;
-    pl::Ref<pl::GameObject> denActions;      // the HUD actions inside a den
-    pl::Ref<pl::GameObject> outsideActions;  // and outside
+    int tempDenIndex = 0;  // the den the player stands in
     pl::Ref<pl::GameObject> markDenButton;
     // The nests' shared progress panel.
     pl::Ref<pl::FollowTarget> denCompletePanel;

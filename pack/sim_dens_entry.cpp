@@ -34,7 +34,7 @@ void SimDens::EnteredDen(int enteredDenIndex) {
         return;
     }
     isInDen = true;
-    // TODO(map): ShowInsideMenus after 0.01 s.
+    s.Invoke("ShowInsideMenus", kMenuSwapSeconds);
     if (denIsDiscovered) {
         tempDenIndex = enteredDenIndex;
         if (enteredDenIndex != curDenIndex) MarkDen();
@@ -45,8 +45,8 @@ void SimDens::EnteredDen(int enteredDenIndex) {
         s.store().SetInt(s.SpeciesKey(stems::kCurrentDen), curDenIndex);
         s.CheckAchievement(kDenFoundAchievement);
     }
-    ShowHomeIcon(denMapIcons, enteredDenIndex);
-    ShowHomeIcon(mini_denMapIcons, enteredDenIndex);
+    ShowHomeIcon(s.denMapIcons, enteredDenIndex);
+    ShowHomeIcon(s.mini_denMapIcons, enteredDenIndex);
     s.store().SetInt(s.SpeciesKey(stems::kDensDiscovered, enteredDenIndex), 1);
     for (int k = 0; k < SimGameState::kMateSpotCount; ++k)
         if (MateBehaviorController* member = s.SpotMember(k)) member->EnteredDen();
@@ -91,8 +91,8 @@ void SimDens::SetPeeButtonDisplay(bool isShown) {
 void SimDens::ShowOutsideMenus() {
     const SimManager& s = sim();
     if (s.curPackIndex != 0 && s.curLevel <= kYoungBodyLevel) return;
-    if (outsideActions) outsideActions->SetActive(true);
-    if (denActions) denActions->SetActive(false);
+    if (s.outsideActions) s.outsideActions->SetActive(true);
+    if (s.denActions) s.denActions->SetActive(false);
 }
 
 pl::Transform* SimDens::GetDenCenter() const {
@@ -106,10 +106,6 @@ void SimDens::GetDenCompletePanel(NestScript& nest) {
 
 void SimDens::RegisterEntry(pl::TypeBuilder<SimManager>& t) {
     t.Field("tempDenIndex", &SimDens::tempDenIndex);
-    t.Field("denMapIcons", &SimDens::denMapIcons);
-    t.Field("mini_denMapIcons", &SimDens::mini_denMapIcons);
-    t.Field("denActions", &SimDens::denActions);
-    t.Field("outsideActions", &SimDens::outsideActions);
     t.Field("markDenButton", &SimDens::markDenButton);
     t.Field("denCompletePanel", &SimDens::denCompletePanel);
     t.Field("denCompleteLabel", &SimDens::denCompleteLabel);

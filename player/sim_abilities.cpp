@@ -12,7 +12,11 @@ void SimAbilities::ActivateAbility1() {
     SimManager& s = sim();
     ActivateTrackingArrow();
     if (s.skillLevel1 < kRadarTree1Level) return;
-    // TODO(map): StartRoutine("UpdateRadar") and StartRoutine("RotateTheRadar"); the first shows the radar.
+    // Restarted, so a second use while the radar runs keeps one sweep going.
+    s.StopRoutine("UpdateRadar");
+    s.StopRoutine("RotateTheRadar");
+    s.StartRoutine("UpdateRadar");
+    s.StartRoutine("RotateTheRadar");
     s.Invoke("TurnRadarOff", kRadarSeconds);
 }
 
@@ -40,7 +44,8 @@ void SimAbilities::DisableArrowScript() {
 
 void SimAbilities::TurnRadarOff() {
     if (radarPanel) radarPanel->SetActive(false);
-    // TODO(map): StopRoutine("UpdateRadar") and StopRoutine("RotateTheRadar").
+    sim().StopRoutine("UpdateRadar");
+    sim().StopRoutine("RotateTheRadar");
 }
 
 void SimAbilities::TurnOffScentTrail() {

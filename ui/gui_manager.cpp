@@ -30,4 +30,6 @@ void GUIManager::Register(pl::TypeBuilder<GUIManager>& t) {
     GuiInteractMeter::RegisterFacet(t);
     GuiPackProfiles::RegisterFacet(t);
     GuiHuntingPack::RegisterFacet(t);
+    GuiSettingsPages::RegisterFacet(t);
+    GuiCustomizeTabs::RegisterFacet(t);
 }

@@ -9,9 +9,11 @@
 #include "platform/media/audio_source.h"
 #include "ui/gui_boss_powers.h"
 #include "ui/gui_clock.h"
+#include "ui/gui_customize_tabs.h"
 #include "ui/gui_hunting_pack.h"
 #include "ui/gui_interact_meter.h"
 #include "ui/gui_pack_profiles.h"
+#include "ui/gui_settings_pages.h"
 #include "ui/gui_tooltips.h"
 
 class GUIManager : public pl::Component,
@@ -20,7 +22,9 @@ class GUIManager : public pl::Component,
                    public GuiBossPowers,
                    public GuiInteractMeter,
                    public GuiPackProfiles,
-                   public GuiHuntingPack {
+                   public GuiHuntingPack,
+                   public GuiSettingsPages,
+                   public GuiCustomizeTabs {
 public:
     PL_COMPONENT(GUIManager)
 

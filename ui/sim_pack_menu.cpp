@@ -8,7 +8,6 @@
 namespace {
 
 constexpr int kPackTab = 1;  // of the game menu's tabs
-constexpr int kCustomizeSubTab = 0, kCompanionsSubTab = 1, kRelationshipsSubTab = 2;
 
 void SetShown(const pl::Ref<pl::GameObject>& go, bool on) {
     if (go) go->SetActive(on);
@@ -43,10 +42,7 @@ void SimPackMenu::ShowWolfpackPanel() {
     }
     s.DeactivateAllPanels();
     SetShown(s.packPanel, true);
-    // TODO(customisation): ShowCustomizationPanel (the sliders, the orbit camera, "CustomizedWolf").
-    SetShown(s.customizationPanel, true);
-    ShowIconColumns(false);
-    SimGameMenu::HandleButtonHighlights(kCustomizeSubTab, wolfpackMenuButtons);
+    s.ShowCustomizationPanel();
     SimGameMenu::HandleButtonHighlights(kPackTab, s.gameMenuButtons);
 }
 

@@ -14,6 +14,7 @@ class SimPackMenu : public SimFacet<SimPackMenu> {
 public:
     // The highest pack level from which coat and mane option i is offered.
     static constexpr std::array<int, 9> kColorUnlockLevels{5, 10, 15, 20, 25, 30, 35, 45, 55};
+    static constexpr int kCustomizeSubTab = 0, kCompanionsSubTab = 1, kRelationshipsSubTab = 2;
 
     std::vector<pl::Ref<pl::GameObject>> animalSelectPanels;  // the member icon columns
     std::vector<pl::Ref<pl::Sprite>>
@@ -28,9 +29,8 @@ public:
     void ShowWolfpackPanel();
     void ShowCompanionsPanel();
     void ShowRelationshipsPanel();
+    // The member icon columns beside the pack pages, hidden on the customisation page.
+    void ShowIconColumns(bool on);
 
     static void RegisterFacet(pl::TypeBuilder<SimManager>& t);
-
-private:
-    void ShowIconColumns(bool on);
 };

@@ -55,15 +55,16 @@ TEST(PackMenuTest, LocksOpenWithTheLevelsAndIconsMarkTheMembers) {
         MenuWorld w;
         w.sim().curLevel = c.level;
         w.sim().ShowWolfpackPanel();
-        EXPECT_EQ(w.Shown(kPack + "Customize/Coat8/Lock"), c.coatLock8) << c.level;
-        EXPECT_EQ(w.Shown(kPack + "Customize/Mane8/Lock"), c.coatLock8) << c.level;
+        EXPECT_EQ(w.Shown("UI/Menu/Customization/CoatOptions/Swatch9/Lock"), c.coatLock8) << c.level;
+        EXPECT_EQ(w.world.Find("UI/Menu/Customization/ManeOptions/Mane9/Lock")->activeSelf(), c.coatLock8)
+            << c.level;
         EXPECT_EQ(w.On(kPack + "RightIcons/Icon9/Lock"), c.spotLock8) << c.level;
-        EXPECT_FALSE(w.Shown(kPack + "Customize/Coat0/Lock")) << c.level;
+        EXPECT_FALSE(w.Shown("UI/Menu/Customization/CoatOptions/Swatch1/Lock")) << c.level;
     }
     MenuWorld w;
-    EXPECT_TRUE(w.Shown(kPack + "Customize"));
+    EXPECT_TRUE(w.Shown("UI/Menu/Customization"));
     EXPECT_FALSE(w.Shown(kPack + "LeftIcons")) << "no icon columns while customising";
-    EXPECT_EQ(w.Get<pl::Sprite>(kPack + "Customize/Coat3").spriteName, "cat0_3");
+    EXPECT_EQ(w.Get<pl::Sprite>("UI/Menu/Customization/CoatOptions/Swatch4").spriteName, "cat0_3");
     for (int p : {0, 1, 2}) EXPECT_TRUE(w.On(w.Icon(p) + "/Filled")) << p;
     EXPECT_FALSE(w.On(w.Icon(3) + "/Filled"));
     EXPECT_EQ(w.Get<pl::Sprite>(kPack + "SubTabs/Customize").alpha(), 0.6f);
