@@ -25,7 +25,8 @@ namespace {
 std::int32_t Integer(FuzzedDataProvider& in) {
     switch (in.ConsumeIntegralInRange(0, 3)) {
         case 0:
-            return in.PickValueInArray<std::int32_t>({INT_MIN, -1, 0, 1, 2, 3, 4, 5, 6, 9, 100, 101, INT_MAX});
+            return in.PickValueInArray<std::int32_t>(
+                {INT_MIN, -1, 0, 1, 2, 3, 4, 5, 6, 9, 100, 101, INT_MAX});
         case 1:
             return in.ConsumeIntegralInRange<std::int32_t>(-3, 12);
         default:
@@ -73,11 +74,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const pl::GameObject* ash = SimManager::instance->mateAnimals[0].get();
     const QuestGiver* giver = ash ? ash->GetComponent<QuestGiver>() : nullptr;
     fuzzreq::Require(giver && giver->isInitialized);
-    fuzzreq::Require(int(giver->myQuestStatus) >= 0 && int(giver->myQuestStatus) < QuestGiver::kQuestStatusCount);
+    fuzzreq::Require(int(giver->myQuestStatus) >= 0 &&
+                     int(giver->myQuestStatus) < QuestGiver::kQuestStatusCount);
     fuzzreq::Require(int(giver->myQuestType) >= 0 && int(giver->myQuestType) < QuestGiver::kQuestTypeCount);
     fuzzreq::Require(giver->questItemIndex >= 0 &&
                      giver->questItemIndex < std::max(giver->TargetCount(giver->myQuestType), 1));
     fuzzreq::Require(giver->questLevel >= 1 && giver->questLevel <= QuestGiver::kMaxQuestLevel);
-    fuzzreq::Require(giver->curCompletionAmount >= 0 && giver->curCompletionAmount <= giver->totalCompletionAmount);
+    fuzzreq::Require(giver->curCompletionAmount >= 0 &&
+                     giver->curCompletionAmount <= giver->totalCompletionAmount);
     return 0;
 }

@@ -10,7 +10,7 @@ void QuestCollectible::OnEnable() {
 }
 
 void QuestCollectible::Collected() {
-    if (myMapSprite) myMapSprite->SetEnabled(false);
+    if (myMapSprite) myMapSprite->gameObject().SetActive(false);
     if (originQuestGiver) originQuestGiver->CollectedQuestItem();
     gameObject().SetActive(false);
 }

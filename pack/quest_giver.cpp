@@ -216,9 +216,9 @@ void QuestGiver::LoseQuestPanel() {
     myQuestPanel = nullptr;
     myCompletionLabel = nullptr;
     for (const auto& icon : myQuestIcons)
-        if (icon) icon->SetEnabled(false);
+        if (icon) icon->gameObject().SetActive(false);
     for (const auto& icon : myQuestMiniIcons)
-        if (icon) icon->SetEnabled(false);
+        if (icon) icon->gameObject().SetActive(false);
     myQuestIcons.clear();
 }
 

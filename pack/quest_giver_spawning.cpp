@@ -81,8 +81,9 @@ QuestCollectible* QuestGiver::SpawnAtQuestSpot(const pl::GameObject* prefab, int
 void QuestGiver::PlaceIcon(const std::vector<pl::Ref<pl::Sprite>>& icons, int index,
                            const pl::Vector3& at) const {
     if (index < 0 || size_t(index) >= icons.size() || !icons[size_t(index)]) return;
+    // Markers show as their objects do, as the map's den and boss markers.
     pl::Sprite& icon = *icons[size_t(index)];
-    icon.SetEnabled(true);
+    icon.gameObject().SetActive(true);
     icon.transform().SetLocalPosition({at.x * iconPositionMultiplier, at.z * iconPositionMultiplier, 0});
 }
 

@@ -119,7 +119,7 @@ TEST(QuestAnimalTest, ABiteCatchesItForItsGiversCatchQuest) {
     ASSERT_EQ(beetles.size(), 1u);
     QuestAnimal& a = *beetles[0];
     EXPECT_EQ(a.originQuestGiver.get(), &g);
-    EXPECT_TRUE(g.myQuestIcons[0]->enabled());
+    EXPECT_TRUE(g.myQuestIcons[0]->gameObject().activeSelf());
     const pl::Vector3 at = a.transform().position();
     pl::GameObject& catchTrigger = a.transform().Find("CatchTrigger")->gameObject();
     ASSERT_TRUE(catchTrigger.CompareTag("QuestCatchItem"));

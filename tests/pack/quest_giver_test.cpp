@@ -175,9 +175,9 @@ TEST(QuestSpawnTest, ACollectQuestInProgressRespawnsItsMissingItemsOneATenthApar
     // Pack ID 1's icon set: the first three icons mark the items.
     const auto& icons = w.sim().allQuestIcons[1].questSprites;
     EXPECT_EQ(g.myQuestIcons, icons);
-    for (size_t i = 0; i < icons.size(); ++i) EXPECT_EQ(icons[i]->enabled(), i < 3) << i;
+    for (size_t i = 0; i < icons.size(); ++i) EXPECT_EQ(icons[i]->gameObject().activeSelf(), i < 3) << i;
     for (QuestCollectible* item : w.world.FindObjectsOfType<QuestCollectible>()) {
-        EXPECT_TRUE(item->myMapSprite && item->myMapSprite->enabled());
+        EXPECT_TRUE(item->myMapSprite && item->myMapSprite->gameObject().activeSelf());
         EXPECT_EQ(item->myFilter->mesh.rfind("dragonfly_wing", 0), 0u) << item->myFilter->mesh;
     }
 }
@@ -203,7 +203,8 @@ TEST(QuestSpawnTest, AcceptingACollectQuestGroundsItsItemsAndPlacesTheirIcons) {
     EXPECT_NEAR(icon.x, 23, 1e-3f);
     EXPECT_NEAR(icon.y, -46, 1e-3f);
     EXPECT_EQ(icon.z, 0);
-    EXPECT_TRUE(g.myQuestMiniIcons[0]->enabled());
+    // The minimap set of pack ID 1 goes with them (the minimap shows those near the player).
+    EXPECT_EQ(g.myQuestMiniIcons, w.sim().mini_allQuestIcons[1].questSprites);
     // Each item lies on the ground under its spot.
     auto& physics = w.world.Service<pl::PhysicsWorld>();
     for (QuestCollectible* item : w.world.FindObjectsOfType<QuestCollectible>()) {
@@ -249,7 +250,7 @@ TEST(QuestReportTest, HoldingCollectOnTheItemsFindsThemOneByOne) {
         s.StartCollecting();
         w.Advance(3);
         EXPECT_FALSE(item.gameObject().activeSelf());
-        EXPECT_FALSE(item.myMapSprite->enabled());
+        EXPECT_FALSE(item.myMapSprite->gameObject().activeSelf());
         EXPECT_EQ(g.curCompletionAmount, int(k) + 1);
         EXPECT_EQ(w.Key("QuestCurCompletion"), int(k) + 1);
     }
