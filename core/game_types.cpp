@@ -14,6 +14,10 @@
 #include "pack/nest_player_proximity_detect.h"
 #include "pack/nest_script.h"
 #include "pack/race_manager.h"
+#include "pack/quest_animal.h"
+#include "pack/quest_collectible.h"
+#include "pack/quest_delivery_zone.h"
+#include "pack/quest_giver.h"
 #include "pack/race_script.h"
 #include "pack/race_waypoint.h"
 #include "platform/core/type_registry.h"
@@ -199,4 +203,8 @@ void RegisterGameTypes(pl::TypeRegistry& types) {
     types.Add<RaceScript>();
     types.Add<RaceManager>();
     types.Add<RaceWaypoint>();
+    types.Add<QuestGiver>();
+    types.Add<QuestCollectible>();
+    types.Add<QuestAnimal>();
+    types.Add<QuestDeliveryZone>();
 }

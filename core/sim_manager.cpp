@@ -45,6 +45,7 @@ void SimManager::Register(pl::TypeBuilder<SimManager>& t) {
     SimBirth::RegisterFacet(t);
     SimPackLife::RegisterFacet(t);
     SimRaces::RegisterFacet(t);
+    SimQuests::RegisterFacet(t);
     SimPackCommands::RegisterFacet(t);
     SimCare::RegisterFacet(t);
     SimContests::RegisterFacet(t);

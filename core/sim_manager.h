@@ -24,6 +24,7 @@
 #include "pack/sim_pack_commands.h"
 #include "pack/sim_pack_life.h"
 #include "pack/sim_races.h"
+#include "pack/sim_quests.h"
 #include "pack/sim_relationships.h"
 #include "platform/core/component.h"
 #include "player/sim_abilities.h"
@@ -65,6 +66,7 @@ class SimManager : public pl::Component,
                    public SimBirth,
                    public SimPackLife,
                    public SimRaces,
+                   public SimQuests,
                    public SimPackCommands,
                    public SimCare,
                    public SimContests,

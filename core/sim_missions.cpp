@@ -181,8 +181,7 @@ void SimMissions::KilledEnemy(int experienceToGain, pl::GameObject* killed, cons
     s.HideTouchActions();
     s.CollectMaterial(collectableMatIndex, 1);
     s.CountAnimalKilled();
-    // TODO(quests): every pack member's QuestGiver::CheckForEnemyMatch(enemyIndex, enemyType).
-    (void)enemyType;
+    s.CheckQuestKills(enemyIndex, enemyType);
     if (s.playerFactionMember) s.ReportDeed("Protect", *s.playerFactionMember);
     s.IncreasePackTrust(1);
 }

@@ -210,7 +210,8 @@ void SimCare::TellMateEatTreat() {
     SimManager& s = sim();
     if (isFeedingMate) {
         if (curFeedingMate) curFeedingMate->EatTreat(newTreat.get(), true);
-        // TODO(quests): QuestGiver::CheckForTreatMatch on the fed member's quest giver.
+        if (QuestGiver* giver = curFeedingMate ? SimQuests::GiverOf(&curFeedingMate->gameObject()) : nullptr)
+            giver->CheckForTreatMatch();
     } else if (s.curInteractEnemy) {
         s.curInteractEnemy->EatTreat(newTreat.get(), true);
         EnemyFinishedEatingTreat();

@@ -1,6 +1,7 @@
 // The hold-to-collect action on sniff spots and quest items: the prompt over the object, and what
 // a full meter collects. The meter fills and empties in the survival step.
 #include "core/sim_manager.h"
+#include "pack/quest_collectible.h"
 #include "platform/core/world.h"
 #include "player/curve_manager.h"
 #include "player/player_controller.h"
@@ -38,7 +39,7 @@ void SimDens::CollectingComplete() {
             ActivateTracking(&obj->transform());
             // TODO(flora and fauna ring): the spot's GrassMover::Sniffed() marks it sniffed.
         } else if (obj->CompareTag("QuestItem")) {
-            // TODO(quests): map sprite off, the giver's CollectedQuestItem(), the item deactivated.
+            if (auto* item = obj->GetComponent<QuestCollectible>()) item->Collected();
         }
     }
     s.ClearCollectMeter();

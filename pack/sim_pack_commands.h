@@ -40,6 +40,8 @@ public:
     void ShowTouchActions(pl::Transform* target);
     void DisplayMateHoverActions(pl::GameObject* mateObject);
     void HideMateHoverPanel();
+    // The member whose quest the quest buttons reach; the hover's quest icon names its status.
+    void ShowQuestStatus(pl::GameObject* member);
     bool HoverPanelOpen() const;
     void HaveMateHold();
     void MateDropPrey();

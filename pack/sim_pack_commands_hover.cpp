@@ -53,10 +53,18 @@ void SimPackCommands::DisplayMateHoverActions(pl::GameObject* mateObject) {
     mateTouchIndex = member->mateOrderIndex;
     if (mateHoverScript) mateHoverScript->SetTarget(member->panelFollowTarget.get());
     if (mateHoveScaleScript) mateHoveScaleScript->PlayForward();
-    curQuestGiver = mateObject;
-    // TODO(quests): the quest icon's sprite names the member's quest status.
+    ShowQuestStatus(mateObject);
     s.CancelInvoke("HideMateHoverPanel");
     s.Invoke("HideMateHoverPanel", kHoverSeconds);
+}
+
+void SimPackCommands::ShowQuestStatus(pl::GameObject* member) {
+    curQuestGiver = member;
+    const QuestGiver* giver = SimQuests::GiverOf(member);
+    if (!questHoverIcon || !giver) return;
+    // A giver with no quest set up (a pup's) offers nothing, as an idle one.
+    const auto status = giver->isInitialized ? giver->myQuestStatus : QuestGiver::QuestStatus::idle;
+    questHoverIcon->SetSpriteName(std::string(QuestGiver::StatusName(status)));
 }
 
 void SimPackCommands::HideMateHoverPanel() {

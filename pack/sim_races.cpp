@@ -1,6 +1,7 @@
 #include "pack/sim_races.h"
 
 #include "core/sim_manager.h"
+#include "pack/quest_giver.h"
 #include "pack/mate_behavior_controller.h"
 #include "pack/race_manager.h"
 #include "player/player_controller.h"
@@ -102,7 +103,7 @@ void SimRaces::RaceFinished(bool forceLoss) {
         else
             s.GainExperience(kLossExperience, " " + name + " was faster!");
         mate->FinishedRacing(true);
-        // TODO(quests): the member's QuestGiver::CheckForRaceMatch(won) counts the race for its Race quest.
+        if (QuestGiver* giver = SimQuests::GiverOf(&mate->gameObject())) giver->CheckForRaceMatch(won);
         return;
     }
     if (won)

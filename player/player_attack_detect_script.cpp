@@ -88,7 +88,7 @@ void PlayerAttackDetectScript::EnterBite(PlayerController& player, pl::Collider&
     } else if (other.CompareTag("Fish")) {
         player.EatFish(&go);
     } else if (other.CompareTag("QuestCatchItem")) {
-        // TODO(quests): SimManager::CaughtQuestItem(other).
+        if (SimManager::instance) SimManager::instance->CaughtQuestItem(&go);
     }
 }
 

@@ -92,7 +92,7 @@ void SimBossFights::DefeatedBoss(const std::string& bossName, int bossIndex) {
         if (GUIManager* gui = GUIManager::instance.get()) gui->ActivateBossPowerIcon(bossIndex);
     }
     s.IncreasePackTrust(kVictoryPackTrust);
-    // TODO(quests): CheckForBossMatch(bossIndex) on every existing family member's QuestGiver.
+    s.CheckQuestBosses(bossIndex);
 }
 
 pl::GameObject* SimBossFights::GetIceSpike() {
