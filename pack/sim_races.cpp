@@ -1,8 +1,8 @@
 #include "pack/sim_races.h"
 
 #include "core/sim_manager.h"
-#include "pack/quest_giver.h"
 #include "pack/mate_behavior_controller.h"
+#include "pack/quest_giver.h"
 #include "pack/race_manager.h"
 #include "player/player_controller.h"
 #include "wildlife/enemy_behavior_controller.h"
