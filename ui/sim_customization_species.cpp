@@ -56,8 +56,7 @@ void SimCustomization::PreviewAnimal(int prevIndex) {
     if (previewAnimalLabel && player) previewAnimalLabel->SetText(player->GetAnimalName(prevIndex));
     const bool played = prevIndex == s.curAnimalIndex;
     SetShown(customizeLockOverlay, !played);
-    const pl::GameObject* lock =
-        animalLockObjects[size_t(std::clamp(prevIndex - 1, 0, kLockMarks - 1))].get();
+    const pl::GameObject* lock = animalLockObjects[size_t(std::clamp(prevIndex, 1, kLockMarks) - 1)].get();
     const bool locked = lock && lock->activeSelf() && !played;
     if (selectButtonBG) selectButtonBG->SetSpriteName(locked ? kLocked : kSelectable);
     if (selectButtonLabel) selectButtonLabel->SetText(locked ? "locked" : "select");
